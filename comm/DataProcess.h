@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+class QTimer;
+
+// One serial port as the search sees it.
+struct PortInfo {
+    QString portName; // what QSerialPort::setPortName takes
+    QString description;
+};
+
+// The serial link to the interface cable: finds the cable among the serial
+// ports, opens the port, shakes hands with the cable, wraps every CCP command
+// message in the cable's framing and splits received bytes into frames. Each
+// CCP answer leaves as revCanData(). During a firmware download a raw mode
+// hands received bytes to the download engine unparsed.
+class DataProcess : public QObject
+{
+    Q_OBJECT
+public:
+    // Cable handshake state: the cable has answered the handshake.
+    static constexpr char SlaveRunState = 1;
+
+    // Link variants (the "USBCNCT" setting).
+    enum UsbCnct { UsbUart = 0, UsbCan = 1 };
+
+    DataProcess();
+    ~DataProcess() override;
+
+    void setUsbCnct(int usbCnct);
+    int usbCnct() const { return m_usbCnct; }
+    bool setBaud(int baud);
+    int baud() const { return m_baud; }
+
+    void startSearch();
+
+    void sendCanData(const QByteArray &cro);
+    void sendHandshake();
+    void sendMode(uchar m);
+    void writeFrame(const QByteArray &payload);
+    void BLcanDataTransmit(const QByteArray &bytes);
+    void discardInput();
+    void closePort();
+    bool isOpen() const;
+    char getSlaveState() const { return char(m_slaveState); }
+    void clearSlaveState() { m_slaveState = 0; }
+    QSerialPort *getSerialPort() const { return m_serial; }
+    QMap<QString, QString> getPortMap();
+    bool selectPort(const QString &name);
+
+    // Set when a search step has opened a port; read by the connection state
+    // machine.
+    bool portOpened() const { return m_portOpened; }
+    // Cleared by the link object when it starts a connection over.
+    void clearPortOpened() { m_portOpened = false; }
+
+    // Raw (bootloader) mode, switched only by the download engine.
+    bool rawMode() const { return m_rawMode; }
+    void setRawMode(bool on) { m_rawMode = on; }
+    QByteArray &rawBuffer() { return m_rawBuffer; }
+    bool rawDataArrived() const { return m_rawDataArrived; }
+    void clearRawDataArrived() { m_rawDataArrived = false; }
+
+    static uchar crc7(uchar init, const uchar *data, int len);
+    static uchar crc7(const QByteArray &data) { return crc7(0, reinterpret_cast<const uchar *>(data.constData()), data.size()); }
+
+    // The ports the search sees: the system's list followed by the entries of
+    // the environment variable GASECU_PORTS ("path=description;...").
+    static QList<PortInfo> availablePorts();
+
+signals:
+    void revCanData(QByteArray data);
+    void portChanged();
+
+public slots:
+    void readData();
+    void devSearch();
+    void devConnect();
+    void serialError(QSerialPort::SerialPortError error);
+
+private:
+    // (members as the link's design gives them; see DataProcess.cpp)
+    QSerialPort *m_serial = nullptr;
+    QTimer *m_devSearchTimer = nullptr;
+    QTimer *m_devConnectTimer = nullptr;
+    int m_usbCnct = UsbCan;
+    int m_slaveState = 0;
+    int devConnectCnt = 0;
+    QList<PortInfo> m_portList;
+    qint8 m_portIndex = 0;
+    qint8 m_openCount = 0;
+    int m_searchCalls = 0;
+    bool m_portOpened = false;
+    bool m_lastPortOpen = false;
+    QMap<QString, QString> m_portMap;
+    QByteArray m_rxBuffer;
+    bool m_rawMode = false;
+    QByteArray m_rawBuffer;
+    bool m_rawDataArrived = false;
+    int m_baud = 923076;
+};
