@@ -10,8 +10,12 @@
 class QTimer;
 
 // One serial port as the search sees it.
-struct PortInfo {
-    QString portName; // what QSerialPort::setPortName takes
+struct PortInfo
+{
+    // The toolkit's name of the port, what QSerialPort::setPortName takes and
+    // QSerialPort::portName gives back ("ttyUSB0"; a GASECU_PORTS path under
+    // /dev/ is named without that prefix: "/dev/pts/4" is "pts/4").
+    QString portName;
     QString description;
 };
 
@@ -39,6 +43,8 @@ public:
     int baud() const { return m_baud; }
 
     void startSearch();
+    // The search timer is running.
+    bool isSearching() const;
 
     void sendCanData(const QByteArray &cro);
     void sendHandshake();
@@ -67,12 +73,29 @@ public:
     bool rawDataArrived() const { return m_rawDataArrived; }
     void clearRawDataArrived() { m_rawDataArrived = false; }
 
+    // Splits bytes received from the cable into frames and acts on each; the
+    // port's readyRead ends here. Public so a byte stream can be played in.
+    void processIncoming(const QByteArray &bytes);
+    // Received bytes waiting for the rest of a frame.
+    int rxBufferSize() const { return m_rxBuffer.size(); }
+
     static uchar crc7(uchar init, const uchar *data, int len);
-    static uchar crc7(const QByteArray &data) { return crc7(0, reinterpret_cast<const uchar *>(data.constData()), data.size()); }
+    static uchar crc7(const QByteArray &data)
+    {
+        return crc7(0, reinterpret_cast<const uchar *>(data.constData()), data.size());
+    }
 
     // The ports the search sees: the system's list followed by the entries of
     // the environment variable GASECU_PORTS ("path=description;...").
     static QList<PortInfo> availablePorts();
+    // The GASECU_PORTS entries alone; entries without a path are skipped.
+    static QList<PortInfo> environmentPorts();
+    // Leaves the system's ports out of availablePorts() (tests, so that the
+    // machine's own adapters never take part); on by default.
+    static void setSystemPortsListed(bool listed);
+
+    // The receive buffer keeps at most this many bytes between arrivals.
+    static constexpr int MaxRxBuffer = 4096;
 
 signals:
     void revCanData(QByteArray data);
@@ -85,7 +108,16 @@ public slots:
     void serialError(QSerialPort::SerialPortError error);
 
 private:
-    // (members as the link's design gives them; see DataProcess.cpp)
+    void searchUsbCan();
+    void searchUsbUart();
+    bool openPort(const QString &name, qint32 baud);
+    bool portIndexValid() const;
+    void announcePortState();
+    bool canWrite() const;
+    void writeToPort(const QByteArray &frame);
+    void splitFrames();
+    void onFrame(const QByteArray &frame);
+
     QSerialPort *m_serial = nullptr;
     QTimer *m_devSearchTimer = nullptr;
     QTimer *m_devConnectTimer = nullptr;
@@ -104,4 +136,5 @@ private:
     QByteArray m_rawBuffer;
     bool m_rawDataArrived = false;
     int m_baud = 923076;
+    bool m_handlingError = false;
 };

@@ -1,0 +1,572 @@
+#include "DataProcess.h"
+
+#include <QDebug>
+#include <QSerialPortInfo>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+
+// Start bytes: tool to cable, cable to tool.
+constexpr quint8 UsbCanToCable = 0xA1;
+constexpr quint8 UsbUartToCable = 0xA2;
+constexpr quint8 UsbCanFromCable = 0xB1;
+constexpr quint8 UsbUartFromCable = 0xB2;
+
+// Every USBUART frame is 12 bytes long, in both directions.
+constexpr int UsbUartFrameLength = 12;
+// The CCP answer as the link object reads it from a USBCAN data frame.
+constexpr int UsbCanDataPayload = 15;
+
+// Frame types from the cable.
+constexpr quint8 TypeStatus = 0x20;
+constexpr quint8 TypeCanData = 0x21;
+constexpr quint8 TypeCableReport = 0x22; // bootloader exchange only
+
+// Payload types to the cable.
+constexpr quint8 PayloadCanMessage = 0x13;
+constexpr quint8 PayloadHandshake = 0x12;
+constexpr quint8 PayloadMode = 0x15;
+
+// CAN identifier field of every CCP command message.
+constexpr quint32 CroIdentifier = 0x00000009;
+
+constexpr qint32 UsbCanBaud = 923076;
+constexpr qint32 UsbUartBaud = 115200;
+constexpr int UsbCanSearchPeriod = 200;
+constexpr int UsbUartSearchPeriod = 600;
+constexpr int HandshakePeriod = 200;
+
+std::atomic<bool> g_systemPortsListed {true};
+
+quint8 byteAt(const QByteArray &bytes, int i)
+{
+    return quint8(bytes.at(i));
+}
+
+} // namespace
+
+DataProcess::DataProcess()
+    : m_serial(new QSerialPort(this)), m_devSearchTimer(new QTimer(this)),
+      m_devConnectTimer(new QTimer(this))
+{
+    connect(m_serial, &QSerialPort::readyRead, this, &DataProcess::readData);
+    connect(m_serial, &QSerialPort::errorOccurred, this, &DataProcess::serialError);
+    connect(m_devSearchTimer, &QTimer::timeout, this, &DataProcess::devSearch);
+    connect(m_devConnectTimer, &QTimer::timeout, this, &DataProcess::devConnect);
+}
+
+DataProcess::~DataProcess()
+{
+    // Closing the port may still report an error; it must not reach this
+    // half-destroyed object.
+    disconnect(m_serial, nullptr, this, nullptr);
+    delete m_serial;
+    m_serial = nullptr;
+}
+
+void DataProcess::setUsbCnct(int usbCnct)
+{
+    m_usbCnct = usbCnct;
+}
+
+bool DataProcess::setBaud(int baud)
+{
+    m_baud = baud;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Ports
+
+QList<PortInfo> DataProcess::availablePorts()
+{
+    QList<PortInfo> ports;
+    if (g_systemPortsListed) {
+        const auto system = QSerialPortInfo::availablePorts();
+        for (const QSerialPortInfo &info : system)
+            ports.append({info.portName(), info.description()});
+    }
+    ports += environmentPorts();
+    return ports;
+}
+
+QList<PortInfo> DataProcess::environmentPorts()
+{
+    QList<PortInfo> ports;
+    const QStringList entries
+        = qEnvironmentVariable("GASECU_PORTS").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &entry : entries) {
+        const int eq = entry.indexOf(QLatin1Char('='));
+        const QString path = (eq < 0 ? entry : entry.left(eq)).trimmed();
+        if (path.isEmpty())
+            continue;
+        QSerialPort naming;
+        naming.setPortName(path);
+        ports.append({naming.portName(), eq < 0 ? QString() : entry.mid(eq + 1)});
+    }
+    return ports;
+}
+
+void DataProcess::setSystemPortsListed(bool listed)
+{
+    g_systemPortsListed = listed;
+}
+
+QMap<QString, QString> DataProcess::getPortMap()
+{
+    m_portList = availablePorts();
+    m_portMap.clear();
+    for (const PortInfo &port : qAsConst(m_portList))
+        m_portMap.insert(port.portName, port.description);
+    return m_portMap;
+}
+
+bool DataProcess::isOpen() const
+{
+    return m_serial->isOpen();
+}
+
+void DataProcess::closePort()
+{
+    if (m_serial->isOpen())
+        m_serial->close();
+    announcePortState();
+}
+
+void DataProcess::discardInput()
+{
+    if (!m_serial->isOpen())
+        return;
+    m_serial->readAll();
+    m_serial->clear(QSerialPort::Input);
+}
+
+bool DataProcess::openPort(const QString &name, qint32 baud)
+{
+    if (m_serial->isOpen())
+        m_serial->close();
+    m_serial->setPortName(name);
+    m_serial->setBaudRate(baud, QSerialPort::AllDirections);
+    m_serial->setDataBits(QSerialPort::Data8);
+    m_serial->setParity(QSerialPort::NoParity);
+    m_serial->setStopBits(QSerialPort::OneStop);
+    m_serial->setFlowControl(QSerialPort::NoFlowControl);
+    return m_serial->open(QIODevice::ReadWrite);
+}
+
+bool DataProcess::selectPort(const QString &name)
+{
+    bool opened = false;
+    if (m_serial->isOpen() && name.isEmpty()) {
+        // No port named: open the current one again as it was.
+        m_serial->close();
+        opened = m_serial->open(QIODevice::ReadWrite);
+    } else {
+        // The chosen port replaces whatever is open.
+        const QString portName = name.isEmpty() ? m_serial->portName() : name;
+        bool cp210 = false;
+        for (const PortInfo &port : qAsConst(m_portList)) {
+            if (port.portName == portName) {
+                cp210 = port.description.contains(QLatin1String("CP210"));
+                break;
+            }
+        }
+        opened = openPort(portName, cp210 ? UsbCanBaud : UsbUartBaud);
+    }
+    if (opened && m_usbCnct == UsbCan)
+        sendMode(1);
+    announcePortState();
+    return opened;
+}
+
+void DataProcess::announcePortState()
+{
+    const bool open = m_serial->isOpen();
+    if (open == m_lastPortOpen)
+        return;
+    m_lastPortOpen = open;
+    emit portChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Search and handshake
+
+void DataProcess::startSearch()
+{
+    if (m_usbCnct == UsbCan) {
+        m_portList = availablePorts();
+        m_devSearchTimer->start(UsbCanSearchPeriod);
+    } else {
+        if (m_rawMode)
+            return;
+        m_portList = availablePorts();
+        m_devSearchTimer->start(UsbUartSearchPeriod);
+    }
+}
+
+bool DataProcess::isSearching() const
+{
+    return m_devSearchTimer->isActive();
+}
+
+bool DataProcess::portIndexValid() const
+{
+    return m_portIndex >= 0 && m_portIndex < m_portList.size();
+}
+
+void DataProcess::devSearch()
+{
+    if (m_searchCalls > 20)
+        m_portOpened = false;
+    else
+        ++m_searchCalls;
+
+    if (m_usbCnct == UsbCan)
+        searchUsbCan();
+    else
+        searchUsbUart();
+}
+
+void DataProcess::searchUsbCan()
+{
+    if (m_slaveState == SlaveRunState) {
+        qDebug() << "已经与数据线握手!";
+        m_devSearchTimer->stop();
+        m_portIndex = 0;
+        return;
+    }
+    if (!portIndexValid()) {
+        m_devSearchTimer->stop();
+        m_portIndex = 0;
+        return;
+    }
+    const PortInfo port = m_portList.at(m_portIndex);
+    if (!port.description.contains(QLatin1String("CP210"))) {
+        m_portIndex = qint8(m_portIndex + 1);
+        return;
+    }
+    // Until the cable answers, every step closes, reopens and handshakes the
+    // same port again.
+    if (openPort(port.portName, UsbCanBaud)) {
+        m_portOpened = true;
+        m_searchCalls = 0;
+        sendHandshake();
+        devConnectCnt = 0;
+        m_devConnectTimer->start(HandshakePeriod);
+    } else {
+        qDebug() << "open serial" << port.portName << "is fail.";
+    }
+    announcePortState();
+}
+
+void DataProcess::searchUsbUart()
+{
+    if (m_rawMode)
+        return;
+    m_portList = availablePorts();
+    if (m_slaveState == SlaveRunState || !portIndexValid()) {
+        m_devSearchTimer->stop();
+        m_portIndex = 0;
+        return;
+    }
+    const PortInfo port = m_portList.at(m_portIndex);
+    static const char *const accepted[] = {"USB-to-Serial", "USB Serial", "CH34", "CP210"};
+    bool accept = false;
+    for (const char *pattern : accepted) {
+        if (port.description.contains(QLatin1String(pattern))) {
+            accept = true;
+            break;
+        }
+    }
+    if (!accept) {
+        m_portIndex = qint8(m_portIndex + 1);
+        return;
+    }
+    if (!openPort(port.portName, UsbUartBaud)) {
+        announcePortState();
+        return;
+    }
+    m_portOpened = true;
+    m_searchCalls = 0;
+    sendMode(1);
+    announcePortState();
+    devConnectCnt = 0;
+    // Every seventh successful open moves on to the next port, so a port that
+    // opens but never answers does not hold the search.
+    if (m_openCount > 5) {
+        m_portIndex = qint8(m_portIndex + 1);
+        m_openCount = 0;
+    } else {
+        m_openCount = qint8(m_openCount + 1);
+    }
+    qDebug() << "open open serial";
+}
+
+void DataProcess::devConnect()
+{
+    if (m_usbCnct == UsbCan) {
+        ++devConnectCnt;
+        sendHandshake();
+        if (devConnectCnt > 5) {
+            startSearch();
+            devConnectCnt = 0;
+            m_devConnectTimer->stop();
+        }
+        if (m_slaveState == SlaveRunState) {
+            devConnectCnt = 0;
+            m_devConnectTimer->stop();
+        }
+        return;
+    }
+    if (m_slaveState == SlaveRunState) {
+        devConnectCnt = 0;
+        m_devConnectTimer->stop();
+        qDebug() << "m_slaveState == SlaveRunState" << devConnectCnt;
+        return;
+    }
+    qDebug() << "devConnectCnt" << devConnectCnt;
+    ++devConnectCnt;
+    sendHandshake();
+    if (devConnectCnt > 5) {
+        startSearch();
+        devConnectCnt = 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Serial errors
+
+void DataProcess::serialError(QSerialPort::SerialPortError error)
+{
+    // An unplugged adapter shows as "device not found" on some systems and as
+    // a resource error on Linux; a line that hung up (the device is gone but
+    // still open) reads end-of-file, which the port reports as a read error
+    // again and again until it is closed. All three mean the cable is gone.
+    const bool lineGone = error == QSerialPort::DeviceNotFoundError
+        || error == QSerialPort::ResourceError
+        || (error == QSerialPort::ReadError && m_serial->isOpen());
+    if (!lineGone || m_handlingError)
+        return;
+    m_handlingError = true;
+    if (m_usbCnct == UsbUart)
+        startSearch();
+    m_slaveState = 0;
+    if (m_serial->isOpen())
+        m_serial->close();
+    m_serial->clearError();
+    m_handlingError = false;
+    announcePortState();
+}
+
+// ---------------------------------------------------------------------------
+// Sending
+
+bool DataProcess::canWrite() const
+{
+    if (m_serial->isOpen() && m_serial->error() == QSerialPort::NoError)
+        return true;
+    qDebug() << "serial error" << m_serial->error();
+    return false;
+}
+
+void DataProcess::writeToPort(const QByteArray &frame)
+{
+    m_serial->write(frame);
+}
+
+void DataProcess::writeFrame(const QByteArray &payload)
+{
+    QByteArray frame;
+    if (m_usbCnct == UsbCan) {
+        if (payload.size() > 255 - 3) {
+            qDebug() << "payload too long for one frame" << payload.size();
+            return;
+        }
+        frame.append(char(UsbCanToCable)).append(char(payload.size() + 3));
+    } else {
+        if (payload.size() != UsbUartFrameLength - 3) {
+            qDebug() << "USBUART payload must be 9 bytes, not" << payload.size();
+            return;
+        }
+        frame.append(char(UsbUartToCable)).append(char(UsbUartFrameLength));
+    }
+    frame.append(payload);
+    frame.append(char(crc7(frame)));
+    if (!canWrite())
+        return;
+    qDebug() << "HMsendData" << frame.toHex(' ');
+    writeToPort(frame);
+}
+
+void DataProcess::BLcanDataTransmit(const QByteArray &bytes)
+{
+    if (!canWrite())
+        return;
+    qDebug() << "BLcanDataTransmit==" << bytes.toHex(' ');
+    writeToPort(bytes);
+}
+
+void DataProcess::sendCanData(const QByteArray &cro)
+{
+    QByteArray payload;
+    payload.append(char(PayloadCanMessage));
+    if (m_usbCnct == UsbCan) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            payload.append(char((CroIdentifier >> shift) & 0xFF));
+        payload.append(2, '\0');
+        payload.append(char(quint8(cro.size())));
+    }
+    payload.append(cro);
+    writeFrame(payload);
+}
+
+void DataProcess::sendHandshake()
+{
+    if (m_usbCnct == UsbCan)
+        writeFrame(QByteArray::fromHex("1201"));
+    else
+        writeFrame(QByteArray::fromHex("150101010101010102"));
+}
+
+void DataProcess::sendMode(uchar m)
+{
+    QByteArray payload;
+    payload.append(char(PayloadMode));
+    payload.append(m_usbCnct == UsbCan ? 1 : 8, char(m));
+    writeFrame(payload);
+}
+
+uchar DataProcess::crc7(uchar init, const uchar *data, int len)
+{
+    // CRC-7/MMC: x^7 + x^3 + 1, most significant bit first.
+    quint8 crc = quint8(init & 0x7F);
+    for (int i = 0; i < len; ++i) {
+        for (int bit = 7; bit >= 0; --bit) {
+            const bool feedback = ((crc >> 6) ^ (data[i] >> bit)) & 1;
+            crc = quint8((crc << 1) & 0x7F);
+            if (feedback)
+                crc ^= 0x09;
+        }
+    }
+    return crc;
+}
+
+// ---------------------------------------------------------------------------
+// Receiving
+
+void DataProcess::readData()
+{
+    const QByteArray bytes = m_serial->readAll();
+    if (!bytes.isEmpty())
+        processIncoming(bytes);
+}
+
+void DataProcess::processIncoming(const QByteArray &bytes)
+{
+    m_rxBuffer.append(bytes);
+    if (m_rawMode) {
+        m_rawBuffer.append(bytes);
+        m_rawDataArrived = true;
+    }
+    if (m_usbCnct == UsbCan)
+        qDebug() << "readAll" << bytes.toHex(' ');
+    // While a USBUART download runs the bytes gather unsplit; splitting picks
+    // them up again afterwards.
+    if (m_usbCnct == UsbCan || !m_rawMode)
+        splitFrames();
+    if (m_rxBuffer.size() > MaxRxBuffer)
+        m_rxBuffer.remove(0, m_rxBuffer.size() - MaxRxBuffer);
+}
+
+void DataProcess::splitFrames()
+{
+    const bool can = m_usbCnct == UsbCan;
+    for (;;) {
+        // Hunt for a header: USBCAN B1 followed by 05 or 13, USBUART B2 0C
+        // followed by 20, 21 or 22. Bytes that cannot begin one are dropped;
+        // a header whose first bytes have arrived is kept for the rest.
+        int pos = 0;
+        bool complete = false;
+        const int size = m_rxBuffer.size();
+        for (; pos < size; ++pos) {
+            if (can) {
+                if (byteAt(m_rxBuffer, pos) != UsbCanFromCable)
+                    continue;
+                if (pos + 1 >= size)
+                    break;
+                const quint8 len = byteAt(m_rxBuffer, pos + 1);
+                if (len == 0x05 || len == 0x13) {
+                    complete = true;
+                    break;
+                }
+            } else {
+                if (byteAt(m_rxBuffer, pos) != UsbUartFromCable)
+                    continue;
+                if (pos + 1 >= size)
+                    break;
+                if (byteAt(m_rxBuffer, pos + 1) != UsbUartFrameLength)
+                    continue;
+                if (pos + 2 >= size)
+                    break;
+                const quint8 type = byteAt(m_rxBuffer, pos + 2);
+                if (type == TypeStatus || type == TypeCanData || type == TypeCableReport) {
+                    complete = true;
+                    break;
+                }
+            }
+        }
+        if (pos > 0)
+            m_rxBuffer.remove(0, pos);
+        if (!complete)
+            return;
+
+        const int length = can ? byteAt(m_rxBuffer, 1) : UsbUartFrameLength;
+        if (m_rxBuffer.size() < length)
+            return; // wait for the rest of the frame
+        const QByteArray frame = m_rxBuffer.left(length);
+        m_rxBuffer.remove(0, length);
+        onFrame(frame);
+    }
+}
+
+void DataProcess::onFrame(const QByteArray &frame)
+{
+    qDebug() << "HMRecData" << frame.toHex(' ');
+    const int last = frame.size() - 1;
+    // The CRC is 7 bits: a last byte with bit 7 set never matches.
+    if (crc7(0, reinterpret_cast<const uchar *>(frame.constData()), last) != byteAt(frame, last))
+        return;
+
+    const quint8 type = byteAt(frame, 2);
+    if (m_usbCnct == UsbCan) {
+        if (type == TypeStatus) {
+            const quint8 status = byteAt(frame, 3);
+            if (status == 1) {
+                m_slaveState = SlaveRunState;
+            } else if (status == 0) {
+                // The cable is not set up for CAN: set its mode and ask again.
+                sendMode(1);
+                sendHandshake();
+                m_slaveState = 0;
+            }
+        } else if (type == TypeCanData) {
+            const QByteArray payload = frame.mid(3, last - 3);
+            // A payload shorter than the answer the link object reads is
+            // dropped rather than read past its end.
+            if (payload.size() >= UsbCanDataPayload)
+                emit revCanData(payload);
+        }
+        return;
+    }
+
+    if (type == TypeStatus) {
+        if (byteAt(frame, 3) == 1) {
+            m_slaveState = SlaveRunState;
+            qDebug() << "SHUJUXIANWOSHOUCHENGGONG";
+        }
+    } else if (type == TypeCanData) {
+        emit revCanData(frame.mid(3, 8));
+    }
+}

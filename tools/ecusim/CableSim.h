@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+#include <QString>
+
+class EcuPeer;
+class Pty;
+class SilentEcu;
+
+// The simulated interface cable: speaks the cable's side of the serial
+// framing (USBCAN or USBUART) towards the tool and passes CCP command messages
+// on to an ECU peer, framing its answers back.
+//
+// The cable answers a handshake request with a status frame whose byte 3 is 1
+// once it has been put into mode 1 by the mode command, 0 before that: a cable
+// fresh from power-up has to be configured first. The USBUART cable also
+// answers the mode command with a status frame, since that variant of the tool
+// opens the link with the mode command alone.
+//
+// Without a peer of its own the cable uses a SilentEcu (no ECU answering).
+// Bytes arrive through receiveBytes() and every frame for the tool leaves
+// through transmit() and, once openPty() has made one, the pseudo-terminal.
+class CableSim : public QObject
+{
+    Q_OBJECT
+public:
+    enum Cable { UsbCan, UsbUart };
+
+    explicit CableSim(Cable cable, QObject *parent = nullptr);
+    ~CableSim() override;
+
+    Cable cable() const { return m_cable; }
+
+    // The ECU behind the cable; not owned. nullptr restores the silent one.
+    void setPeer(EcuPeer *peer);
+    EcuPeer *peer() const { return m_peer; }
+
+    // Writes one line per frame to the file: "rx" (from the tool) or "tx" (to
+    // the tool), then the frame's bytes in upper-case hex separated by blanks.
+    bool setLogFile(const QString &path);
+
+    // Cable faults. Every n-th frame sent to the tool carries a wrong CRC
+    // (0: never).
+    void setBadCrcEvery(int n) { m_badCrcEvery = n; }
+    // The line drops (as an unplugged adapter) right after the n-th frame
+    // received from the tool (0: never).
+    void setDropLineAfter(int n) { m_dropLineAfter = n; }
+
+    // Makes the pseudo-terminal the tool opens; false when the system refuses
+    // (errorString()).
+    bool openPty();
+    QString devicePath() const;
+    QString errorString() const { return m_error; }
+
+    // Unplugs the adapter: the pseudo-terminal disappears and nothing more is
+    // sent.
+    void dropLine();
+    bool isLineUp() const { return m_lineUp; }
+
+    // True once the mode command has put the cable into mode 1.
+    bool isConfigured() const { return m_mode == 1; }
+
+    // Frames received from the tool and sent to it so far.
+    int framesReceived() const { return m_framesReceived; }
+    int framesSent() const { return m_framesSent; }
+
+    static quint8 crc7(const QByteArray &bytes);
+
+public slots:
+    // Bytes from the tool, in any chunking.
+    void receiveBytes(const QByteArray &bytes);
+
+signals:
+    // One complete frame towards the tool, as written to the line.
+    void transmit(const QByteArray &frame);
+    void lineDropped();
+
+private:
+    void handleFrame(const QByteArray &frame);
+    void handleUsbCan(const QByteArray &payload);
+    void handleUsbUart(const QByteArray &payload);
+    void sendStatus(quint8 value);
+    void sendAnswer(const QByteArray &crm);
+    void sendFrame(QByteArray frame);
+    void log(const char *direction, const QByteArray &frame);
+
+    Cable m_cable;
+    SilentEcu *m_silent = nullptr;
+    EcuPeer *m_peer = nullptr;
+    Pty *m_pty = nullptr;
+    QFile m_log;
+    QByteArray m_in;
+    quint8 m_mode = 0;
+    bool m_lineUp = true;
+    int m_badCrcEvery = 0;
+    int m_dropLineAfter = 0;
+    int m_framesReceived = 0;
+    int m_framesSent = 0;
+    QString m_error;
+};

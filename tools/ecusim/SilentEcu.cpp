@@ -1,0 +1,5 @@
+#include "SilentEcu.h"
+
+SilentEcu::SilentEcu(QObject *parent) : EcuPeer(parent) { }
+
+void SilentEcu::receiveCro(const QByteArray &) { }

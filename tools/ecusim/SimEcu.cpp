@@ -1,0 +1,422 @@
+#include "SimEcu.h"
+
+#include <QCommandLineParser>
+#include <QSettings>
+#include <QStringList>
+#include <QTimer>
+
+namespace {
+
+// Command codes (CRO byte 0).
+constexpr quint8 Connect = 0x01;
+constexpr quint8 SetMta = 0x02;
+constexpr quint8 Dnload = 0x03;
+constexpr quint8 Disconnect = 0x07;
+constexpr quint8 ShortUp = 0x0F;
+constexpr quint8 Dnload6 = 0x23;
+
+constexpr quint8 PacketId = 0xFF;
+constexpr int MessageSize = 8;
+constexpr int MaxData = 5;
+constexpr quint16 StationAddress = 1;
+constexpr quint8 NewLayoutCode = 0xAA;
+
+quint32 bigEndian32(const QByteArray &b, int pos)
+{
+    return (quint32(quint8(b.at(pos))) << 24) | (quint32(quint8(b.at(pos + 1))) << 16)
+        | (quint32(quint8(b.at(pos + 2))) << 8) | quint32(quint8(b.at(pos + 3)));
+}
+
+// A stable number per name, so that every run starts from the same memory.
+quint32 nameHash(const QString &name)
+{
+    quint32 h = 2166136261u;
+    for (const QChar c : name) {
+        h ^= c.unicode();
+        h *= 16777619u;
+    }
+    return h;
+}
+
+QByteArray bigEndianBytes(qint64 value, int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[size - 1 - i] = char(quint8(quint64(value) >> (8 * i)));
+    return bytes;
+}
+
+// Text stored one hexadecimal digit per byte, two digits per character.
+QByteArray hexDigitText(const QByteArray &text, int size)
+{
+    QByteArray bytes(size, '\0');
+    const QByteArray digits = text.toHex();
+    for (int i = 0; i < digits.size() && i < size; ++i) {
+        const char c = digits.at(i);
+        bytes[i] = char(c <= '9' ? c - '0' : c - 'a' + 10);
+    }
+    return bytes;
+}
+
+// What an installed system reports standing at idle on gas.
+struct KnownValue
+{
+    const char *name;
+    qint64 value;
+};
+const KnownValue knownValues[] = {
+    {"HardwareVer", 200},
+    {"HardwareVer_C", 200},
+    {"SoftwareVer", 312},
+    {"Eng_Fuel_Type_C", 1},
+    {"Fuel_State", 1},
+    {"Cylinder_Type_C", 4},
+    {"Engine_Type_C", 0},
+    {"Eng_Speed_Min_C", 800},
+    {"Eng_Speed_Max_C", 6500},
+    {"Eng_EngCircleAver_Speed", 850},
+    {"Fuel_Change_Eng_Speed_C", 1500},
+    {"Fuel_Change_Coolant_Temp_C", 35},
+    {"Fuel_Change_Delay", 30},
+    {"Coolant_Temp", 85},
+    {"Gas_Temp", 35},
+    {"Board_Temp", 42},
+    {"Gas_Pressure", 120},
+    {"Map_Pressure", 45},
+    {"Gas_Pressure_Min_C", 60},
+    {"Bank1_ShortTrim", 128},
+    {"Bank1_LongTrim", 131},
+    {"Bank2_ShortTrim", 126},
+    {"Bank2_LongTrim", 128},
+    {"ADInput_VBat_u16", 2208},
+    {"Inj_Gas_Time", 3200},
+    {"Inj_Oil_Time", 2900},
+    {"RunAutoCali_EN", 0},
+    {"Auto_Cal_Progress", 0},
+    {"System_Reset_Con", 0},
+    {"Data_save_flag", 0},
+    {"MakeYear", 2015},
+    {"Milage_total", 86000},
+};
+
+bool isFaultStore(const QString &name)
+{
+    return name.contains(QLatin1String("Fault")) || name.contains(QLatin1String("DTC"))
+        || name == QLatin1String("obdDiagnosis");
+}
+
+bool isEnable(const QString &name)
+{
+    return name.endsWith(QLatin1String("_En")) || name.endsWith(QLatin1String("_EN"))
+        || name.endsWith(QLatin1String("_En_C")) || name.endsWith(QLatin1String("_EN_C"))
+        || name.contains(QLatin1String("Enable")) || name.contains(QLatin1String("Flag"));
+}
+
+bool parseCount(const QCommandLineParser &parser, const QString &name, int min, int *value,
+                QString *error)
+{
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const int v = parser.value(name).toInt(&ok, 0);
+    if (!ok || v < min) {
+        *error = QStringLiteral("--%1 needs a number of %2 or more").arg(name).arg(min);
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+} // namespace
+
+SimEcu::SimEcu(Table table, QObject *parent)
+    : EcuPeer(parent), m_table(table), m_memory(int(RamSize), '\0')
+{
+    loadTable(table == VarNew ? QStringLiteral(":/var_new.ini") : QStringLiteral(":/var.ini"));
+}
+
+bool SimEcu::loadTable(const QString &path)
+{
+    m_memory.fill('\0', int(RamSize));
+    m_variables.clear();
+    QSettings ini(path, QSettings::IniFormat);
+    const QStringList groups = ini.childGroups();
+    for (const QString &group : groups) {
+        ini.beginGroup(group);
+        Variable var;
+        bool ok = false;
+        var.addr = ini.value(QStringLiteral("addr")).toString().toUInt(&ok, 16);
+        var.size = ini.value(QStringLiteral("byte")).toString().toInt();
+        var.isSigned = ini.value(QStringLiteral("signed")).toBool();
+        ini.endGroup();
+        if (ok && var.size > 0)
+            m_variables.insert(group.trimmed(), var);
+    }
+    // Generic values first, then the telling ones: some variables share
+    // their bytes (a trim pair and its two halves), and the named values win.
+    for (auto it = m_variables.constBegin(); it != m_variables.constEnd(); ++it)
+        fillVariable(it.key(), it.value());
+    for (const KnownValue &known : knownValues) {
+        const auto it = m_variables.constFind(QLatin1String(known.name));
+        if (it != m_variables.constEnd() && it->size <= 4)
+            setMemory(it->addr, bigEndianBytes(known.value, it->size));
+    }
+    return !m_variables.isEmpty();
+}
+
+void SimEcu::fillVariable(const QString &name, const Variable &var)
+{
+    const quint32 h = nameHash(name);
+    const int size = var.size;
+    QByteArray bytes(size, '\0');
+
+    if (isFaultStore(name) && size > 4) {
+        // No stored faults.
+    } else if (name.startsWith(QLatin1String("Vehicle_")) && size >= 8) {
+        bytes = hexDigitText(
+            name == QLatin1String("Vehicle_maker") ? QByteArray("Demo") : QByteArray(), size);
+    } else if (size == 144) {
+        // A 12 x 12 map rising smoothly with both axes; the crank-advance
+        // map holds 60 + degrees.
+        const int base = name == QLatin1String("Crank_Angle_Adv_Map") ? 70 : 40 + int(h % 40);
+        for (int row = 0; row < 12; ++row)
+            for (int col = 0; col < 12; ++col)
+                bytes[row * 12 + col] = char(quint8(base + row * 4 + col * 3));
+    } else if (size == 24) {
+        // Twelve rising two-byte breakpoints.
+        const int step = 50 + int(h % 200);
+        for (int i = 0; i < 12; ++i) {
+            const int v = step * (i + 1);
+            bytes[2 * i] = char(quint8(v >> 8));
+            bytes[2 * i + 1] = char(quint8(v));
+        }
+    } else if (size == 12) {
+        // A correction curve around zero (signed) or rising breakpoints.
+        for (int i = 0; i < 12; ++i)
+            bytes[i] = char(var.isSigned ? qint8(i - 5) : quint8(10 + 10 * i));
+    } else if (size > 4) {
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char(quint8((h + quint32(i) * 7u) & 0x3F));
+    } else {
+        qint64 value = 0;
+        if (isEnable(name))
+            value = h & 1u;
+        else if (size == 1)
+            value = var.isSigned ? qint64(h % 60) - 20 : qint64(h % 100);
+        else if (size == 2)
+            value = var.isSigned ? qint64(h % 2000) - 500 : qint64(h % 1000) + 1;
+        else
+            value = qint64(h % 100000);
+        bytes = bigEndianBytes(value, size);
+    }
+    setMemory(var.addr, bytes);
+}
+
+bool SimEcu::inWindow(quint32 addr, int size) const
+{
+    if (addr < RamStart)
+        return false;
+    const quint64 end = quint64(addr) + quint64(size);
+    return end <= quint64(RamStart) + RamSize;
+}
+
+QByteArray SimEcu::memory(quint32 addr, int size) const
+{
+    QByteArray bytes(qMax(0, size), '\0');
+    for (int i = 0; i < size; ++i) {
+        const quint64 a = quint64(addr) + quint64(i);
+        if (a >= RamStart && a < quint64(RamStart) + RamSize)
+            bytes[i] = m_memory.at(int(a - RamStart));
+    }
+    return bytes;
+}
+
+void SimEcu::setMemory(quint32 addr, const QByteArray &bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i) {
+        const quint64 a = quint64(addr) + quint64(i);
+        if (a >= RamStart && a < quint64(RamStart) + RamSize)
+            m_memory[int(a - RamStart)] = bytes.at(i);
+    }
+}
+
+quint32 SimEcu::variableValue(const QString &name) const
+{
+    const auto it = m_variables.constFind(name);
+    if (it == m_variables.constEnd() || it->size > 4)
+        return 0;
+    const QByteArray bytes = memory(it->addr, it->size);
+    quint32 value = 0;
+    for (const char b : bytes)
+        value = (value << 8) | quint8(b);
+    return value;
+}
+
+QByteArray SimEcu::reply(quint8 returnCode, quint8 counter, const QByteArray &data) const
+{
+    QByteArray crm(MessageSize, '\0');
+    crm[0] = char(PacketId);
+    crm[1] = char(returnCode);
+    crm[2] = char(counter);
+    for (int i = 0; i < data.size() && 3 + i < MessageSize; ++i)
+        crm[3 + i] = data.at(i);
+    return crm;
+}
+
+void SimEcu::receiveCro(const QByteArray &cro)
+{
+    ++m_commands;
+    if (m_faults.silentAfter >= 0 && m_commands > m_faults.silentAfter)
+        return;
+    if (cro.size() != MessageSize)
+        return;
+
+    QByteArray crm;
+    const quint8 code = quint8(cro.at(0));
+    const quint8 counter = quint8(cro.at(1));
+    if (m_faults.negativeCode == int(code)
+        && (m_faults.negativeCount == 0 || m_refused < m_faults.negativeCount)) {
+        ++m_refused;
+        crm = reply(AccessDenied, counter);
+    } else {
+        crm = execute(cro);
+    }
+    if (crm.isEmpty())
+        return;
+
+    ++m_answers;
+    if (m_faults.wrongCounterEvery > 0 && m_answers % m_faults.wrongCounterEvery == 0)
+        crm[2] = char(quint8(counter + 1));
+    send(crm);
+}
+
+void SimEcu::send(const QByteArray &crm)
+{
+    if (m_faults.delayMs <= 0) {
+        emit answer(crm);
+        return;
+    }
+    QTimer::singleShot(m_faults.delayMs, this, [this, crm] { emit answer(crm); });
+}
+
+QByteArray SimEcu::execute(const QByteArray &cro)
+{
+    const quint8 code = quint8(cro.at(0));
+    const quint8 counter = quint8(cro.at(1));
+
+    if (code == Connect) {
+        // Station address, low byte first. Another station's CONNECT is not
+        // for this ECU and gets no answer.
+        const quint16 station = quint16(quint8(cro.at(2)) | (quint8(cro.at(3)) << 8));
+        if (station != StationAddress)
+            return QByteArray();
+        m_connected = true;
+        QByteArray data(2, '\0');
+        data[1] = char(m_table == VarNew ? NewLayoutCode : 0x00);
+        return reply(Acknowledge, counter, data);
+    }
+    // Without a session a CCP slave answers nothing but CONNECT.
+    if (!m_connected)
+        return QByteArray();
+
+    switch (code) {
+    case Disconnect: {
+        const quint16 station = quint16(quint8(cro.at(4)) | (quint8(cro.at(5)) << 8));
+        if (station != StationAddress)
+            return QByteArray();
+        m_connected = false;
+        return reply(Acknowledge, counter);
+    }
+    case SetMta: {
+        const quint8 mtaNumber = quint8(cro.at(2));
+        const quint32 addr = bigEndian32(cro, 4);
+        if (mtaNumber > 1 || quint8(cro.at(3)) != 0 || !inWindow(addr, 1))
+            return reply(OutOfRange, counter);
+        if (mtaNumber == 0)
+            m_mta = addr;
+        return reply(Acknowledge, counter);
+    }
+    case Dnload:
+    case Dnload6: {
+        const int size = code == Dnload ? quint8(cro.at(2)) : 6;
+        const int first = code == Dnload ? 3 : 2;
+        if (size < 1 || first + size > MessageSize)
+            return reply(CommandSyntax, counter);
+        if (!inWindow(m_mta, size))
+            return reply(OutOfRange, counter);
+        setMemory(m_mta, cro.mid(first, size));
+        m_mta += quint32(size);
+        // The answer reports where the transfer address stands now.
+        QByteArray data(1, '\0');
+        data += bigEndianBytes(m_mta, 4);
+        return reply(Acknowledge, counter, data);
+    }
+    case ShortUp: {
+        const int size = quint8(cro.at(2));
+        const quint32 addr = bigEndian32(cro, 4);
+        if (size > MaxData)
+            return reply(OutOfRange, counter);
+        if (quint8(cro.at(3)) != 0 || !inWindow(addr, qMax(size, 1)))
+            return reply(OutOfRange, counter);
+        return reply(Acknowledge, counter, memory(addr, size));
+    }
+    default:
+        return reply(UnknownCommand, counter);
+    }
+}
+
+void SimEcu::addOptions(QCommandLineParser &parser)
+{
+    parser.addOption({QStringLiteral("table"),
+                      QStringLiteral("Memory layout of the ECU: var or var_new (default var); "
+                                     "var_new makes the CONNECT answer report the newer "
+                                     "layout."),
+                      QStringLiteral("name"), QStringLiteral("var")});
+    parser.addOption({QStringLiteral("silent-after"),
+                      QStringLiteral("The ECU answers only the first <n> commands."),
+                      QStringLiteral("n")});
+    parser.addOption({QStringLiteral("negative"),
+                      QStringLiteral("Refuse commands with code <code> (e.g. 0x0F) with a "
+                                     "negative answer."),
+                      QStringLiteral("code")});
+    parser.addOption({QStringLiteral("negative-count"),
+                      QStringLiteral("Refuse only the first <n> of those commands."),
+                      QStringLiteral("n")});
+    parser.addOption({QStringLiteral("wrong-counter-every"),
+                      QStringLiteral("Every <n>-th answer echoes a wrong command counter."),
+                      QStringLiteral("n")});
+    parser.addOption({QStringLiteral("delay"),
+                      QStringLiteral("Send each answer <ms> milliseconds after its command."),
+                      QStringLiteral("ms")});
+}
+
+SimEcu *SimEcu::fromOptions(const QCommandLineParser &parser, QObject *parent, QString *error)
+{
+    const QString tableName = parser.value(QStringLiteral("table"));
+    Table table = Var;
+    if (tableName == QLatin1String("var_new")) {
+        table = VarNew;
+    } else if (tableName != QLatin1String("var")) {
+        *error = QStringLiteral("--table must be var or var_new");
+        return nullptr;
+    }
+
+    Faults faults;
+    if (!parseCount(parser, QStringLiteral("silent-after"), 0, &faults.silentAfter, error)
+        || !parseCount(parser, QStringLiteral("negative"), 0, &faults.negativeCode, error)
+        || !parseCount(parser, QStringLiteral("negative-count"), 1, &faults.negativeCount, error)
+        || !parseCount(parser, QStringLiteral("wrong-counter-every"), 1, &faults.wrongCounterEvery,
+                       error)
+        || !parseCount(parser, QStringLiteral("delay"), 0, &faults.delayMs, error))
+        return nullptr;
+    if (faults.negativeCode > 0xFF) {
+        *error = QStringLiteral("--negative needs a command code of 0 to 0xFF");
+        return nullptr;
+    }
+
+    auto *ecu = new SimEcu(table, parent);
+    if (ecu->variables().isEmpty())
+        qWarning("ecusim: the variable table is not built in; the ECU memory starts all zeros");
+    ecu->setFaults(faults);
+    return ecu;
+}
