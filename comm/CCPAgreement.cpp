@@ -1,0 +1,244 @@
+// Construction, the connection state machine, the port check and the
+// settings and port operations of the ECU link object.
+
+#include "CCPAgreement.h"
+
+#include "AppPaths.h"
+#include "DataProcess.h"
+#include "LinkSettings.h"
+
+#include <QSerialPort>
+#include <QTimer>
+
+int CCPAgreement::m_timeoutTicks = 0;
+bool CCPAgreement::m_timeoutFired = false;
+int CCPAgreement::m_timeoutStateTicks = 0;
+
+namespace {
+// State machine ticks counted in states 0 to 4 after which, with no ECU
+// connected, the start-up time-out lets the program show its window.
+constexpr int StartupTimeoutTicks = 30;
+} // namespace
+
+CCPAgreement::CCPAgreement(QObject *parent) : QObject(parent)
+{
+    m_dataProcess = new DataProcess();
+    connect(m_dataProcess, SIGNAL(revCanData(QByteArray)), this, SLOT(readCanData(QByteArray)));
+
+    loadDatalineType();
+
+    m_cmdCounter = 0;
+    m_connected = false;
+
+    m_paramNameList = paramSetNames();
+
+    loadVarTable(0);
+
+    // The timers live as long as this object.
+    m_cmdListTimer = new QTimer(this);
+    m_cmdListTimer->setInterval(1);
+    connect(m_cmdListTimer, SIGNAL(timeout()), this, SLOT(sendCmdListData()));
+    m_cmdListTimer->start();
+
+    m_startSetTimer = new QTimer(this);
+    m_startSetTimer->setInterval(100);
+    connect(m_startSetTimer, SIGNAL(timeout()), this, SLOT(startSet()));
+    m_softRunState = 0;
+    m_startSetTimer->start();
+
+    m_checkDevConnTimer = new QTimer(this);
+    m_checkDevConnTimer->setInterval(50);
+    connect(m_checkDevConnTimer, SIGNAL(timeout()), this, SLOT(checkDevConn()));
+    m_checkDevConnTimer->start();
+
+    loadConnectInterface();
+}
+
+CCPAgreement::~CCPAgreement()
+{
+    delete m_dataProcess;
+}
+
+void CCPAgreement::restartConnection()
+{
+    m_checkDevConnTimer->start();
+    m_dataProcess->closePort();
+    // Closing the port keeps the cable's handshake state and the search's
+    // "port opened" flag; left standing they would make the state machine
+    // skip the search and send CONNECT into the closed port until the link
+    // counts as lost. Starting over means forgetting both.
+    m_dataProcess->clearSlaveState();
+    m_dataProcess->clearPortOpened();
+    m_cmdListTimer->stop();
+    m_cmdList.clear();
+    m_connected = false;
+    m_softRunState = 0;
+    m_startSetTimer->start();
+}
+
+void CCPAgreement::startSet()
+{
+    if (m_dataProcess->rawMode())
+        return;
+
+    if (m_timeoutTicks > StartupTimeoutTicks && !m_timeoutFired && !m_connected) {
+        m_timeoutTicks = 0;
+        m_timeoutFired = true;
+        m_softRunState = 6;
+        emit softRunStateChanged();
+    }
+
+    switch (m_softRunState) {
+    case 0:
+        m_dataProcess->startSearch();
+        if (!m_cmdListTimer->isActive())
+            m_cmdListTimer->start();
+        ++m_timeoutTicks;
+        if (m_dataProcess->portOpened()) {
+            m_softRunState = 1;
+            emit softRunStateChanged();
+        }
+        break;
+    case 1:
+        ++m_timeoutTicks;
+        if (m_dataProcess->getSlaveState() == DataProcess::SlaveRunState) {
+            m_softRunState = 2;
+            emit softRunStateChanged();
+        } else if (!m_dataProcess->portOpened()) {
+            m_softRunState = 0;
+            emit softRunStateChanged();
+        }
+        break;
+    case 2:
+        ++m_timeoutTicks;
+        if (m_connected) {
+            m_softRunState = 3;
+            emit softRunStateChanged();
+        }
+        // Also on the tick that leaves the state: CONNECT until acknowledged.
+        sendConnectCmd();
+        break;
+    case 3:
+        ++m_timeoutTicks;
+        if (m_cmdList.isEmpty()) {
+            m_softRunState = 4;
+            emit softRunStateChanged();
+            uploadAllVars();
+        }
+        break;
+    case 4:
+        ++m_timeoutTicks;
+        if (m_cmdList.isEmpty()) {
+            m_softRunState = 5;
+            emit softRunStateChanged();
+        }
+        break;
+    case 5:
+        m_startSetTimer->stop();
+        break;
+    default:
+        // Time-out: stay for this tick and the next, then search again
+        // without announcing it.
+        if (m_timeoutStateTicks++ > 1) {
+            m_timeoutStateTicks = 0;
+            m_softRunState = 0;
+        }
+        break;
+    }
+}
+
+int CCPAgreement::checkDevConn()
+{
+    if (m_dataProcess->rawMode())
+        return m_softRunState;
+
+    if (m_connected) {
+        m_checkDevConnTimer->stop();
+        m_softRunState = 2;
+        m_cmdList.clear();
+        m_cmdListTimer->start();
+    } else if (m_dataProcess->getSlaveState() == DataProcess::SlaveRunState) {
+        m_checkDevConnTimer->stop();
+        m_startSetTimer->start();
+    } else {
+        m_dataProcess->devSearch();
+    }
+    return m_softRunState;
+}
+
+// ---- Settings -------------------------------------------------------------
+
+int CCPAgreement::loadConnectInterface()
+{
+    const int usbCnct = m_interfaceConfig.readUsbCnct();
+    m_dataProcess->setUsbCnct(usbCnct);
+    m_connectInterface = usbCnct;
+    return usbCnct;
+}
+
+void CCPAgreement::setConnectInterface(int usbcnct)
+{
+    m_interfaceConfig.writeUsbCnct(usbcnct);
+    m_dataProcess->setUsbCnct(usbcnct);
+    m_connectInterface = usbcnct;
+}
+
+bool CCPAgreement::loadDatalineType()
+{
+    const QString type = LinkSettings::readDatalineType();
+    if (type == QLatin1String("WIRED"))
+        m_dataProcess->setBaud(923076);
+    else if (type == QLatin1String("WIRELESS"))
+        m_dataProcess->setBaud(115200);
+    return true;
+}
+
+QString CCPAgreement::getDatalineType() const
+{
+    return LinkSettings::readDatalineType();
+}
+
+bool CCPAgreement::setDatalineType(const QString &strDatalineType)
+{
+    return LinkSettings::writeDatalineType(strDatalineType);
+}
+
+QString CCPAgreement::getLanguage() const
+{
+    return LinkSettings::readLanguage();
+}
+
+bool CCPAgreement::setLanguage(const QString &strLanguage)
+{
+    return LinkSettings::writeLanguage(strLanguage);
+}
+
+void CCPAgreement::openDir(const QString &dirname)
+{
+    LinkSettings::openDir(dirname);
+}
+
+QString CCPAgreement::getAppPath() const
+{
+    return AppPaths::appDir();
+}
+
+// ---- Serial port ----------------------------------------------------------
+
+QString CCPAgreement::getPortName() const
+{
+    if (!m_dataProcess->isOpen())
+        return QString();
+    return m_dataProcess->getSerialPort()->portName();
+}
+
+void CCPAgreement::setPortName(const QString &name)
+{
+    m_dataProcess->selectPort(name);
+}
+
+bool CCPAgreement::setDatalineBaude(int mBaude)
+{
+    m_dataProcess->setBaud(mBaude);
+    return true;
+}

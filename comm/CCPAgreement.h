@@ -1,0 +1,219 @@
+#pragma once
+
+#include "CmdEntry.h"
+#include "InterfaceConfig.h"
+#include "VarInfo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class DataProcess;
+class QAction;
+class QTimer;
+class QWidget;
+
+// The one object through which the program talks to the gas ECU. It owns the
+// serial link to the interface cable, the CCP command queue with one command
+// in flight, the connection state machine that finds the cable, connects and
+// reads all ECU data once, the variable table and the mirror of ECU memory
+// through which everything above reads and writes ECU data by name.
+//
+// Everything runs on the GUI thread, paced by three timers: the 1 ms command
+// scheduler, the 100 ms connection state machine and the 50 ms port check.
+class CCPAgreement : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The ECU addresses that may be read or written on the wire.
+    static constexpr quint32 RamWindowStart = 0x40000000u;
+    static constexpr quint32 RamWindowEnd = 0x400167FFu; // inclusive
+
+    // CCP command codes (CRO byte 0).
+    enum CcpCode {
+        CcpConnect = 0x01,
+        CcpSetMta = 0x02,
+        CcpDnload = 0x03,
+        CcpDisconnect = 0x07,
+        CcpShortUp = 0x0F,
+        CcpDnload6 = 0x23,
+    };
+
+    // Byte 4 of a CONNECT answer that selects the newer variable layout.
+    static constexpr quint8 NewTableCode = 0xAA;
+
+    explicit CCPAgreement(QObject *parent = nullptr);
+    ~CCPAgreement() override;
+
+    static bool inRamWindow(quint32 addr) { return addr >= RamWindowStart && addr <= RamWindowEnd; }
+
+    // ---- Connection state ------------------------------------------------
+    // 0 searching the port, 1 waiting for the cable's handshake, 2 sending
+    // CONNECT, 3 connected, 4 reading all variables, 5 ready, 6 start-up
+    // time-out (at most once per run).
+    qint8 getSoftRunState() const { return qint8(m_softRunState); }
+    // Starts the connection over from the port search.
+    void restartConnection();
+    quint8 getBootloadRunState() const { return m_bootloadRunState; }
+
+    // ---- Command queue and CCP messages ----------------------------------
+    Q_INVOKABLE void sendConnectCmd();
+    Q_INVOKABLE void sendDisconnectCmd();
+    Q_INVOKABLE bool sendShortUploadCmd(quint32 startAddr, qint8 dataSize);
+    void sendSetMtaCmd(quint32 addr);
+    void sendDownloadCmd(const QByteArray &data);
+    void sendDownload6Cmd(const QByteArray &data);
+    // Queues a built command; while no ECU is connected only CONNECT is taken.
+    void addCmd(const QByteArray &cro);
+
+    // ---- Variable table, memory mirror and access by name ----------------
+    Q_INVOKABLE void addPollingOneVar(const QString &varName);
+    Q_INVOKABLE void addPollingOneVar(const QString &varName, qint32 offset, quint8 byteNum);
+    Q_INVOKABLE qint32 getAdrValue(quint32 addr, qint8 byteNum) const;
+    Q_INVOKABLE int getVarAdr(const QString &varName) const;
+    Q_INVOKABLE void writeAdrValue(quint32 addr, qint32 value, qint8 byteNum);
+    Q_INVOKABLE void saveMapValue(quint8 dataBuf);
+    Q_INVOKABLE void writeMapValue(const QString &varName, qint32 offset, qint8 dataNum,
+                                   qint8 dataDrc);
+    Q_INVOKABLE qint32 getVarValue(const QString &varName) const;
+    Q_INVOKABLE qint32 getVarValue(const QString &varName, qint32 offset, quint8 byte,
+                                   int indx = 0) const;
+    Q_INVOKABLE double getVarConverValue(const QString &varName) const;
+    Q_INVOKABLE void writeVarValue(const QString &varName, double value);
+    Q_INVOKABLE void writeVarValue(const QString &varName, qint32 offset, quint8 byte,
+                                   double value);
+    // Writes like writeVarValue, but queues the commands ahead of the commands
+    // not yet sent: after the one in flight, after any earlier queued write of
+    // the same bytes, and never between a SET_MTA and the DNLOADs that write
+    // at its address. Nothing queued is dropped.
+    void writeVarValueAhead(const QString &varName, double value);
+
+    Q_INVOKABLE void loadParamStartCntSet() { setProgressStartPos(); }
+    Q_INVOKABLE void loadParamStopCntSet() { setProgressEndPos(); }
+
+    // ---- Link settings ---------------------------------------------------
+    Q_INVOKABLE bool setLanguage(const QString &strLanguage);
+    Q_INVOKABLE QString getLanguage() const;
+    Q_INVOKABLE bool setDatalineType(const QString &strDatalineType);
+    Q_INVOKABLE QString getDatalineType() const;
+    Q_INVOKABLE QString getAppPath() const;
+
+    // ---- Batch progress --------------------------------------------------
+    Q_INVOKABLE double getCmdRunProgress() const;
+    Q_INVOKABLE void setProgressStartPos();
+    Q_INVOKABLE void setProgressEndPos();
+
+    Q_INVOKABLE bool setDatalineBaude(int mBaude);
+    Q_INVOKABLE void openDir(const QString &dirname);
+    Q_INVOKABLE void bootloadChangeRunState() { m_bootloadRunState = 0; }
+
+    // ---- Table and bulk read ---------------------------------------------
+    void loadVarTable(int tableCode);
+    void uploadAllVars();
+
+    // ---- Text forms ------------------------------------------------------
+    QString getVarString(const QString &varName) const;
+    QByteArray getVarHexString(int count, const QString &varName) const;
+    void writeVarHexString(int count, const QByteArray &text, const QString &varName);
+
+    // ---- Serial port -----------------------------------------------------
+    QString getPortName() const;
+    QList<QAction *> getPortActions(QWidget *parent);
+    void setPortName(const QString &name);
+
+    // ---- Cable type ------------------------------------------------------
+    int loadConnectInterface();
+    void setConnectInterface(int usbcnct);
+    int getConnectInterface() const { return m_connectInterface; }
+    bool loadDatalineType();
+
+signals:
+    void connectStateChanged();
+    void softRunStateChanged();
+    void bootloadRunStateChanged();
+
+public slots:
+    void readCanData(QByteArray data);
+    void sendCmdListData();
+    void startSet();
+    int checkDevConn();
+
+public:
+    // Set and cleared by the data-load progress window; the live panel runs
+    // only while it is set.
+    bool m_dataLoaded = false;
+    // The ECU has acknowledged CONNECT.
+    bool m_connected = false;
+
+private:
+    friend struct CcpTestAccess;
+
+    bool loadVarTableFile(const QString &path);
+    // SHORT_UP reads covering n bytes from base, in pieces of at most five.
+    void queueReads(quint32 base, int n);
+    void declareLinkLost();
+    // A run of bytes too long for one DNLOAD, at the current transfer address.
+    void sendDownloadRun(const QByteArray &data);
+    bool toRawInteger(double value, qint32 *out) const;
+    quint32 nextCounter();
+
+    QTimer *m_checkDevConnTimer = nullptr;
+    QTimer *m_startSetTimer = nullptr;
+    DataProcess *m_dataProcess = nullptr;
+    QTimer *m_cmdListTimer = nullptr;
+    int m_softRunState = 0;
+    QList<CmdEntry> m_cmdList;
+    bool m_downloadDone = false;
+    int m_connectInterface = 1;
+    InterfaceConfig m_interfaceConfig;
+    qint32 m_cmdCounter = 0;
+    QMap<quint32, quint8> m_ecuMemory;
+    QMap<QString, VarInfo> m_varTable;
+    quint32 m_progressStart = 0;
+    quint32 m_progressEnd = 0;
+    QByteArray m_mapBuffer;
+    quint8 m_bootloadRunState = 0;
+
+    // Counters of the connection state machine. They are process-wide: the
+    // start-up time-out fires at most once per run of the program.
+    static int m_timeoutTicks;
+    static bool m_timeoutFired;
+    static int m_timeoutStateTicks;
+
+    // ---- Parameter sets and factory sets (CCPAgreementParamSet.cpp) -------
+    // A parameter set holds the values of the variables of paramSetNames()
+    // as a file; installers keep such files, so their format never changes.
+public:
+    // The names that make up a parameter set, in file order.
+    static QStringList paramSetNames();
+    // The built-in factory set for the whole installation, by fuel type
+    // (0 CNG, 1 LPG) and hardware family (HardwareVer_C / 100).
+    static QString factorySetPath(int fueltype, int family);
+    // The built-in set one variable is restored from, by the ECU's fuel type
+    // and hardware family (HardwareVer / 100).
+    static QString factorySetPathForVariable(int fuel, int family);
+
+    // Writes what the mirror holds (nothing is read from the ECU first).
+    // False when the file could not be written; an existing file is then
+    // left as it was.
+    Q_INVOKABLE bool saveParamSet(const QString &file);
+    // Writes the set's values (the mirror at once, the ECU through the
+    // queue), then queues a read-back of the same variables, all between the
+    // progress marks. With varName only the lines that name it are used.
+    // False, with nothing written and the marks left alone, when the file
+    // cannot be read or holds no value of a variable the table knows.
+    Q_INVOKABLE bool loadParamSet(const QString &file, const QString &varName);
+    Q_INVOKABLE bool loadParamSet(const QString &file);
+    // Restores the factory set for the fuel type and the ECU's hardware
+    // family, after an optional "default_CNG_1.set" in the application folder.
+    Q_INVOKABLE void loadFactoryParamSet_All(int fueltype);
+    // Restores one variable from the factory set of the ECU's fuel type.
+    Q_INVOKABLE void loadFactoryParamSet(const QString &varName);
+
+private:
+    QStringList m_paramNameList;
+};

@@ -1,0 +1,266 @@
+// The CCP master: command messages, the queue with one command in flight,
+// resends, the answer dispatcher and the batch progress.
+
+#include "CCPAgreement.h"
+
+#include "DataProcess.h"
+
+#include <QTimer>
+
+namespace {
+constexpr char Filler = char(0x55);
+constexpr int CroSize = 8;
+constexpr quint8 StationAddress = 0x01;
+// A command unanswered this long is sent again.
+constexpr qint64 ResendIntervalMs = 500;
+// After this many sendings without an acknowledgement the link is lost.
+constexpr int MaxTries = 20;
+// CRM layout: packet id, return code, counter echo, then data.
+constexpr quint8 CrmPacketId = 0xFF;
+constexpr int CrmDataOffset = 3;
+constexpr int CrmMaxData = CroSize - CrmDataOffset;
+// USBCAN payloads: message length, then the CAN fields, then the message.
+constexpr quint8 UsbCanMessageLength = 8;
+constexpr int UsbCanHeaderSize = 7;
+
+void appendAddress(QByteArray *cro, quint32 addr)
+{
+    cro->append(char(quint8(addr >> 24)));
+    cro->append(char(quint8(addr >> 16)));
+    cro->append(char(quint8(addr >> 8)));
+    cro->append(char(quint8(addr)));
+}
+} // namespace
+
+quint32 CCPAgreement::nextCounter()
+{
+    // The counter goes up with every built command, queued or not; it wraps
+    // in 32 bits and only its low byte travels.
+    const quint32 current = quint32(m_cmdCounter);
+    m_cmdCounter = qint32(current + 1u);
+    return current;
+}
+
+void CCPAgreement::addCmd(const QByteArray &cro)
+{
+    if (cro.isEmpty())
+        return;
+    if (!m_connected && quint8(cro.at(0)) != CcpConnect)
+        return;
+    CmdEntry entry;
+    entry.code = qint8(cro.at(0));
+    entry.cro = cro;
+    entry.status = CmdEntry::Pending;
+    entry.tries = 0;
+    entry.ctr = qint32(quint32(m_cmdCounter) - 1u);
+    m_cmdList.append(entry);
+}
+
+void CCPAgreement::sendConnectCmd()
+{
+    QByteArray cro;
+    cro.append(char(CcpConnect));
+    cro.append(char(quint8(nextCounter())));
+    cro.append(char(StationAddress)); // station address, low byte first
+    cro.append(char(0x00));
+    cro.append(QByteArray(4, Filler));
+    addCmd(cro);
+}
+
+void CCPAgreement::sendDisconnectCmd()
+{
+    QByteArray cro;
+    cro.append(char(CcpDisconnect));
+    cro.append(char(quint8(nextCounter())));
+    cro.append(char(0x01)); // end of session
+    cro.append(Filler);
+    cro.append(char(StationAddress));
+    cro.append(char(0x00));
+    cro.append(QByteArray(2, Filler));
+    addCmd(cro);
+}
+
+void CCPAgreement::sendSetMtaCmd(quint32 addr)
+{
+    if (!inRamWindow(addr))
+        return;
+    QByteArray cro;
+    cro.append(char(CcpSetMta));
+    cro.append(char(quint8(nextCounter())));
+    cro.append(char(0x00)); // MTA number 0
+    cro.append(char(0x00)); // address extension
+    appendAddress(&cro, addr);
+    addCmd(cro);
+}
+
+void CCPAgreement::sendDownloadCmd(const QByteArray &data)
+{
+    QByteArray cro;
+    cro.append(char(CcpDnload));
+    cro.append(char(quint8(nextCounter())));
+    cro.append(char(quint8(data.size())));
+    cro.append(data);
+    // A DNLOAD carries 1 to 5 bytes; anything else never goes out.
+    if (data.isEmpty() || data.size() > CrmMaxData)
+        return;
+    cro.append(QByteArray(CroSize - cro.size(), Filler));
+    addCmd(cro);
+}
+
+void CCPAgreement::sendDownload6Cmd(const QByteArray &data)
+{
+    QByteArray cro;
+    cro.append(char(CcpDnload6));
+    cro.append(char(quint8(nextCounter())));
+    cro.append(data);
+    if (cro.size() != CroSize)
+        return;
+    addCmd(cro);
+}
+
+void CCPAgreement::sendDownloadRun(const QByteArray &data)
+{
+    // The ECU moves its transfer address on with every piece, so pieces of
+    // six and a last shorter one write the run in order.
+    int pos = 0;
+    while (data.size() - pos >= 6) {
+        sendDownload6Cmd(data.mid(pos, 6));
+        pos += 6;
+    }
+    if (pos < data.size())
+        sendDownloadCmd(data.mid(pos));
+}
+
+bool CCPAgreement::sendShortUploadCmd(quint32 startAddr, qint8 dataSize)
+{
+    if (!inRamWindow(startAddr))
+        return false;
+    QByteArray cro;
+    cro.append(char(CcpShortUp));
+    cro.append(char(quint8(nextCounter())));
+    cro.append(char(dataSize));
+    cro.append(char(0x00)); // address extension
+    appendAddress(&cro, startAddr);
+    addCmd(cro);
+    return true;
+}
+
+void CCPAgreement::sendCmdListData()
+{
+    if (m_dataProcess->rawMode()) {
+        // The download engine owns the link while a firmware download runs.
+        return;
+    }
+
+    while (!m_cmdList.isEmpty() && m_cmdList.first().status == CmdEntry::Acknowledged)
+        m_cmdList.removeFirst();
+    if (m_cmdList.isEmpty())
+        return;
+
+    CmdEntry &head = m_cmdList.first();
+    if (head.tries == 0) {
+        head.sent.start();
+        head.tries = 1;
+        m_dataProcess->sendCanData(head.cro);
+        return;
+    }
+    if (head.sent.elapsed() <= ResendIntervalMs)
+        return;
+    if (head.tries >= MaxTries) {
+        declareLinkLost();
+        return;
+    }
+    ++head.tries;
+    head.sent.start();
+    m_dataProcess->sendCanData(head.cro);
+}
+
+void CCPAgreement::declareLinkLost()
+{
+    m_dataProcess->clearSlaveState();
+    m_connected = false;
+    m_softRunState = 0;
+    emit softRunStateChanged();
+    m_startSetTimer->start();
+    m_cmdList.clear();
+    m_checkDevConnTimer->start();
+}
+
+void CCPAgreement::readCanData(QByteArray data)
+{
+    QByteArray crm = data;
+    if (m_connectInterface != DataProcess::UsbUart) {
+        if (crm.isEmpty() || quint8(crm.at(0)) != UsbCanMessageLength)
+            return;
+        crm.remove(0, UsbCanHeaderSize);
+    }
+    // Every answer field read below lies within the 8 answer bytes; a
+    // shorter one is not an answer.
+    if (crm.size() < CroSize)
+        return;
+    if (quint8(crm.at(0)) != CrmPacketId)
+        return;
+    if (m_cmdList.isEmpty())
+        return;
+
+    CmdEntry &head = m_cmdList.first();
+    if (crm.at(1) != 0 || quint8(crm.at(2)) != quint8(head.ctr))
+        return;
+    head.status = CmdEntry::Acknowledged;
+
+    switch (head.code) {
+    case CcpConnect:
+        m_connected = true;
+        loadVarTable(quint8(crm.at(4)));
+        emit connectStateChanged();
+        break;
+    case CcpDisconnect:
+        m_connected = false;
+        emit connectStateChanged();
+        m_startSetTimer->stop();
+        emit softRunStateChanged();
+        m_checkDevConnTimer->stop();
+        break;
+    case CcpShortUp: {
+        const QByteArray &cro = head.cro;
+        if (cro.size() < CroSize)
+            break;
+        // An answer carries at most five data bytes whatever size was asked.
+        const int n = qMin(int(qint8(cro.at(2))), CrmMaxData);
+        const quint32 addr = (quint32(quint8(cro.at(4))) << 24) | (quint32(quint8(cro.at(5))) << 16)
+            | (quint32(quint8(cro.at(6))) << 8) | quint32(quint8(cro.at(7)));
+        for (int i = 0; i < n; ++i)
+            m_ecuMemory[addr + quint32(i)] = quint8(crm.at(CrmDataOffset + i));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CCPAgreement::setProgressStartPos()
+{
+    m_progressStart = quint32(m_cmdCounter);
+}
+
+void CCPAgreement::setProgressEndPos()
+{
+    m_progressEnd = quint32(m_cmdCounter) - 1u;
+}
+
+double CCPAgreement::getCmdRunProgress() const
+{
+    if (m_cmdList.isEmpty())
+        return 1.0;
+    const quint32 s = m_progressStart;
+    const quint32 e = m_progressEnd;
+    const quint32 h = quint32(m_cmdList.first().ctr);
+    if (s < e) {
+        if (h < s)
+            return 0.0;
+        return double(h - s + 1u) / double(e - s + 1u);
+    }
+    if (h <= 0xFFFFu)
+        return double(0x10000u - s) / double(e - s + 0x10000u);
+    return double(h - s + 0x10001u) / double(e - s + 0x10001u);
+}
