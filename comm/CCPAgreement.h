@@ -156,6 +156,9 @@ private:
     // SHORT_UP reads covering n bytes from base, in pieces of at most five.
     void queueReads(quint32 base, int n);
     void declareLinkLost();
+    // Queues a SET_MTA ahead of the DNLOAD at the head before it is sent
+    // again; see sendCmdListData().
+    void rewindTransferAddress();
     // A run of bytes too long for one DNLOAD, at the current transfer address.
     void sendDownloadRun(const QByteArray &data);
     bool toRawInteger(double value, qint32 *out) const;
@@ -173,6 +176,9 @@ private:
     qint32 m_cmdCounter = 0;
     QMap<quint32, quint8> m_ecuMemory;
     QMap<QString, VarInfo> m_varTable;
+    // Where the ECU's transfer address will stand once everything queued so
+    // far has run (-1: unknown); gives each queued DNLOAD its address.
+    qint64 m_queuedMta = -1;
     quint32 m_progressStart = 0;
     quint32 m_progressEnd = 0;
     QByteArray m_mapBuffer;

@@ -53,6 +53,13 @@ void CCPAgreement::addCmd(const QByteArray &cro)
     entry.status = CmdEntry::Pending;
     entry.tries = 0;
     entry.ctr = qint32(quint32(m_cmdCounter) - 1u);
+    if (entry.code == CcpSetMta) {
+        m_queuedMta = CmdEntry::croAddress(cro);
+    } else if (const int n = entry.downloadedBytes(); n > 0) {
+        entry.mta = m_queuedMta;
+        if (m_queuedMta >= 0)
+            m_queuedMta += n;
+    }
     m_cmdList.append(entry);
 }
 
@@ -158,9 +165,10 @@ void CCPAgreement::sendCmdListData()
         return;
 
     CmdEntry &head = m_cmdList.first();
-    if (head.tries == 0) {
+    // Not sent yet, or due at once after its transfer address was set again.
+    if (head.tries == 0 || !head.sent.isValid()) {
         head.sent.start();
-        head.tries = 1;
+        ++head.tries;
         m_dataProcess->sendCanData(head.cro);
         return;
     }
@@ -170,9 +178,37 @@ void CCPAgreement::sendCmdListData()
         declareLinkLost();
         return;
     }
+    if (head.mta >= 0 && head.downloadedBytes() > 0) {
+        rewindTransferAddress();
+        return;
+    }
     ++head.tries;
     head.sent.start();
     m_dataProcess->sendCanData(head.cro);
+}
+
+void CCPAgreement::rewindTransferAddress()
+{
+    // An unanswered DNLOAD may still have been carried out: only its answer
+    // may have been lost. The ECU then moved its transfer address on, and the
+    // same DNLOAD sent again would write its bytes after the ones it already
+    // wrote. So the address is set again first. The SET_MTA carries the
+    // DNLOAD's counter, which keeps the batch's progress where it is.
+    CmdEntry &download = m_cmdList.first();
+    download.sent.invalidate();
+
+    CmdEntry setMta;
+    setMta.code = CcpSetMta;
+    setMta.cro.append(char(CcpSetMta));
+    setMta.cro.append(char(quint8(download.ctr)));
+    setMta.cro.append(char(0x00)); // MTA number 0
+    setMta.cro.append(char(0x00)); // address extension
+    appendAddress(&setMta.cro, quint32(download.mta));
+    setMta.status = CmdEntry::Pending;
+    setMta.tries = 0;
+    setMta.ctr = download.ctr;
+    setMta.outOfBatch = download.outOfBatch;
+    m_cmdList.prepend(setMta);
 }
 
 void CCPAgreement::declareLinkLost()
@@ -250,11 +286,16 @@ void CCPAgreement::setProgressEndPos()
 
 double CCPAgreement::getCmdRunProgress() const
 {
-    if (m_cmdList.isEmpty())
+    // Commands queued ahead of the batch carry newer counters; the batch
+    // stands where its own first queued command stands.
+    auto head = m_cmdList.cbegin();
+    while (head != m_cmdList.cend() && head->outOfBatch)
+        ++head;
+    if (head == m_cmdList.cend())
         return 1.0;
     const quint32 s = m_progressStart;
     const quint32 e = m_progressEnd;
-    const quint32 h = quint32(m_cmdList.first().ctr);
+    const quint32 h = quint32(head->ctr);
     if (s < e) {
         if (h < s)
             return 0.0;

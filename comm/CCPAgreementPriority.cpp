@@ -5,22 +5,6 @@
 
 namespace {
 
-quint32 croAddress(const QByteArray &cro)
-{
-    return (quint32(quint8(cro.at(4))) << 24) | (quint32(quint8(cro.at(5))) << 16)
-        | (quint32(quint8(cro.at(6))) << 8) | quint32(quint8(cro.at(7)));
-}
-
-// The bytes a command writes at the transfer address; 0 for other commands.
-int downloadSize(const CmdEntry &entry)
-{
-    if (entry.code == CCPAgreement::CcpDnload)
-        return quint8(entry.cro.at(2));
-    if (entry.code == CCPAgreement::CcpDnload6)
-        return 6;
-    return 0;
-}
-
 // The ECU bytes [first, last) that a run of commands writes, following the
 // transfer address from each SET_MTA through its DNLOADs.
 struct WrittenBytes
@@ -42,7 +26,10 @@ void CCPAgreement::writeVarValueAhead(const QString &varName, double value)
     if (m_cmdList.size() <= queued)
         return; // nothing queued: not connected, no such variable, or outside the RAM window
 
-    const QList<CmdEntry> added = m_cmdList.mid(queued);
+    QList<CmdEntry> added = m_cmdList.mid(queued);
+    // Whatever batch is under way, its progress must not count these.
+    for (CmdEntry &entry : added)
+        entry.outOfBatch = true;
     m_cmdList.erase(m_cmdList.begin() + queued, m_cmdList.end());
 
     WrittenBytes ours;
@@ -50,8 +37,8 @@ void CCPAgreement::writeVarValueAhead(const QString &varName, double value)
         qint64 mta = -1;
         for (const CmdEntry &entry : added) {
             if (entry.code == CcpSetMta) {
-                mta = croAddress(entry.cro);
-            } else if (const int n = downloadSize(entry); n > 0 && mta >= 0) {
+                mta = CmdEntry::croAddress(entry.cro);
+            } else if (const int n = entry.downloadedBytes(); n > 0 && mta >= 0) {
                 ours.first = ours.first < 0 ? mta : qMin(ours.first, mta);
                 ours.last = qMax(ours.last, mta + n);
                 mta += n;
@@ -70,8 +57,8 @@ void CCPAgreement::writeVarValueAhead(const QString &varName, double value)
     for (int i = 0; i < m_cmdList.size(); ++i) {
         const CmdEntry &entry = m_cmdList.at(i);
         if (entry.code == CcpSetMta) {
-            mta = croAddress(entry.cro);
-        } else if (const int n = downloadSize(entry); n > 0) {
+            mta = CmdEntry::croAddress(entry.cro);
+        } else if (const int n = entry.downloadedBytes(); n > 0) {
             WrittenBytes theirs;
             if (mta >= 0) {
                 theirs.first = mta;
@@ -85,7 +72,7 @@ void CCPAgreement::writeVarValueAhead(const QString &varName, double value)
     // A SET_MTA and the DNLOADs after it belong together: the ECU writes each
     // DNLOAD at the address the ones before it left.
     while (pos < m_cmdList.size()
-           && (downloadSize(m_cmdList.at(pos)) > 0
+           && (m_cmdList.at(pos).downloadedBytes() > 0
                || (pos > 0 && m_cmdList.at(pos - 1).code == CcpSetMta)))
         ++pos;
 

@@ -336,6 +336,48 @@ private slots:
         QVERIFY(waitUntil([this] { return m_ccp->getVarValue("Eng_Speed_Min_C") == 799; }, 5000));
     }
 
+    // Answers that get lost while the ECU carries the command out: every
+    // write still lands exactly where it belongs.
+    void lostAnswersDoNotShiftWrites()
+    {
+        writeCableSetting("usbuart");
+        auto *ecu = new SimEcu(SimEcu::Var);
+        QVERIFY2(m_sim->startInProcess(CableSim::UsbUart, ecu), qPrintable(m_sim->errorString()));
+        createLink();
+        QVERIFY2(waitForReady(), progressReport().constData());
+
+        SimEcu::Faults faults;
+        faults.wrongCounterEvery = 3;
+        ecu->setFaults(faults);
+
+        const QString map = QStringLiteral("Crank_Angle_Adv_Map");
+        const quint32 mapAddr = quint32(m_ccp->getVarAdr(map));
+        // Per row a run of 6 (DNLOAD_6) and one of 4 (DNLOAD), each behind
+        // its SET_MTA, and a longer run of 12 that takes two DNLOAD_6 behind
+        // one SET_MTA.
+        for (int row = 0; row < 3; ++row) {
+            for (int i = 0; i < 6; ++i)
+                m_ccp->saveMapValue(quint8(100 + row * 24 + i));
+            m_ccp->writeMapValue(map, row * 24, 6, 1);
+            for (int i = 6; i < 10; ++i)
+                m_ccp->saveMapValue(quint8(100 + row * 24 + i));
+            m_ccp->writeMapValue(map, row * 24 + 6, 4, 1);
+            for (int i = 12; i < 24; ++i)
+                m_ccp->saveMapValue(quint8(100 + row * 24 + i));
+            m_ccp->writeMapValue(map, row * 24 + 12, 12, 1);
+        }
+        m_ccp->writeVarValue("Eng_Speed_Min_C", 850);
+        m_ccp->writeVarValue("Eng_Speed_Max_C", 6500);
+
+        QVERIFY2(waitUntil([this] { return CcpTestAccess::queue(*m_ccp).isEmpty(); }, 60000),
+                 progressReport().constData());
+        QVERIFY(m_ccp->m_connected);
+        QCOMPARE(ecu->memory(mapAddr, 72).toHex(' '),
+                 CcpTestAccess::mirror(*m_ccp, mapAddr, 72).toHex(' '));
+        for (const char *name : {"Eng_Speed_Min_C", "Eng_Speed_Max_C"})
+            QCOMPARE(ecu->variableValue(name), quint32(m_ccp->getVarValue(name)));
+    }
+
     void silentEcu_data()
     {
         QTest::addColumn<QString>("cable");

@@ -526,6 +526,97 @@ private slots:
         QVERIFY(CcpTestAccess::portCheckRunning(*m_ccp));
     }
 
+    void downloadSentAgainAfterItsAddress_data()
+    {
+        QTest::addColumn<int>("acknowledgedFirst"); // commands answered before the lost one
+        QTest::addColumn<quint32>("rewoundTo");
+        // A lone DNLOAD of two bytes at 0x40000800.
+        QTest::newRow("dnload") << 1 << 0x40000800u;
+        // A map run of 8 bytes: SET_MTA, DNLOAD_6, DNLOAD of the last two;
+        // the last one's answer is lost, so the address is that of byte 6.
+        QTest::newRow("second piece of a run") << 2 << 0x40000906u;
+    }
+
+    // An unanswered DNLOAD may have been carried out: before it goes out
+    // again, the transfer address is set back to where it writes. The new
+    // SET_MTA carries the DNLOAD's counter, so the batch's progress stays.
+    void downloadSentAgainAfterItsAddress()
+    {
+        QFETCH(int, acknowledgedFirst);
+        QFETCH(quint32, rewoundTo);
+
+        connectEcu();
+        m_ccp->setProgressStartPos();
+        if (acknowledgedFirst == 1) {
+            m_ccp->writeAdrValue(0x40000800, 0x1234, 2);
+        } else {
+            for (int i = 0; i < 8; ++i)
+                m_ccp->saveMapValue(quint8(i + 1));
+            m_ccp->writeMapValue(QStringLiteral("NoSuchName"), 0x40000900, 8, 1);
+        }
+        m_ccp->setProgressEndPos();
+
+        m_ccp->sendCmdListData();
+        for (int i = 0; i < acknowledgedFirst; ++i)
+            acknowledgeHead();
+        const CmdEntry lost = CcpTestAccess::queue(*m_ccp).first();
+        QVERIFY(lost.downloadedBytes() > 0);
+        QCOMPARE(lost.tries, quint8(1));
+        const double progress = m_ccp->getCmdRunProgress();
+
+        QElapsedTimer longAgo;
+        longAgo.start();
+        QTest::qWait(520);
+        CcpTestAccess::setHeadSent(*m_ccp, longAgo);
+        m_ccp->sendCmdListData();
+
+        QByteArray setMta = hex("0200000000000000");
+        setMta[1] = char(quint8(lost.ctr));
+        for (int i = 0; i < 4; ++i)
+            setMta[4 + i] = char(quint8(rewoundTo >> (24 - 8 * i)));
+        QCOMPARE(CcpTestAccess::queuedCros(*m_ccp), (QList<QByteArray> {setMta, lost.cro}));
+        QCOMPARE(m_ccp->getCmdRunProgress(), progress);
+
+        // The SET_MTA goes out, and once acknowledged the DNLOAD follows at
+        // once as its second sending.
+        m_ccp->sendCmdListData();
+        QCOMPARE(CcpTestAccess::queue(*m_ccp).first().tries, quint8(1));
+        acknowledgeHead();
+        QCOMPARE(CcpTestAccess::queuedCros(*m_ccp), (QList<QByteArray> {lost.cro}));
+        QCOMPARE(CcpTestAccess::queue(*m_ccp).first().tries, quint8(2));
+        QVERIFY(CcpTestAccess::queue(*m_ccp).first().sent.elapsed() < 100);
+        acknowledgeHead();
+        QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
+    }
+
+    // A write queued ahead of a batch (the gas/petrol switch) carries newer
+    // counters; while it is at the head the batch is where it was, not done.
+    void writeAheadKeepsTheBatchProgress()
+    {
+        connectEcu();
+        m_ccp->setProgressStartPos();
+        for (quint32 i = 0; i < 4; ++i)
+            m_ccp->sendShortUploadCmd(0x40000700 + i, 1);
+        m_ccp->setProgressEndPos();
+        m_ccp->sendCmdListData();
+        acknowledgeHead();
+        QCOMPARE(m_ccp->getCmdRunProgress(), 0.5);
+
+        m_ccp->writeVarValueAhead(QStringLiteral("Eng_Speed_Min_C"), 800);
+        QCOMPARE(CcpTestAccess::queue(*m_ccp).size(), 5);
+        QCOMPARE(m_ccp->getCmdRunProgress(), 0.5);
+        acknowledgeHead(); // the read in flight
+        QCOMPARE(CcpTestAccess::queue(*m_ccp).first().code, int(CCPAgreement::CcpSetMta));
+        QCOMPARE(m_ccp->getCmdRunProgress(), 0.75);
+        acknowledgeHead();
+        acknowledgeHead();
+        QCOMPARE(m_ccp->getCmdRunProgress(), 0.75);
+        acknowledgeHead();
+        acknowledgeHead();
+        QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
+        QCOMPARE(m_ccp->getCmdRunProgress(), 1.0);
+    }
+
     void progress_data()
     {
         QTest::addColumn<quint32>("start");
