@@ -2,6 +2,7 @@
 
 #include "CmdEntry.h"
 #include "InterfaceConfig.h"
+#include "JsonWriter.h"
 #include "VarInfo.h"
 
 #include <QByteArray>
@@ -102,6 +103,13 @@ public:
     Q_INVOKABLE QString getDatalineType() const;
     Q_INVOKABLE QString getAppPath() const;
 
+    // ---- Fault texts -----------------------------------------------------
+    // The fault pages' reply for one fault slot, as JSON text with the keys
+    // "errorCode", "errorString" and "ok", from the mirror (nothing is read
+    // from the ECU): type 0 the stored gas faults, 1 the OBD codes, 2 the
+    // current gas faults; the table is the one of the user's language.
+    Q_INVOKABLE QString getDiagnosisCode(int type, int id);
+
     // ---- Batch progress --------------------------------------------------
     Q_INVOKABLE double getCmdRunProgress() const;
     Q_INVOKABLE void setProgressStartPos();
@@ -182,6 +190,7 @@ private:
     quint32 m_progressStart = 0;
     quint32 m_progressEnd = 0;
     QByteArray m_mapBuffer;
+    JsonWriter m_jsonWriter;
     quint8 m_bootloadRunState = 0;
 
     // Counters of the connection state machine. They are process-wide: the
