@@ -46,6 +46,25 @@ qint32 minus32(qint32 a, qint32 b)
     return qint32(quint32(a) - quint32(b));
 }
 
+// The sign rule of the reads: an unsigned variable reads as its big-endian
+// value; a signed one of 1 or 2 bytes is sign-extended, one of 4 is taken as
+// it is, and any other size reads 0.
+qint32 withSignRule(qint32 raw, int n, bool isSigned)
+{
+    if (!isSigned)
+        return raw;
+    switch (n) {
+    case 1:
+        return qint8(quint8(raw));
+    case 2:
+        return raw > 0x7FFF ? raw - 0x10000 : raw;
+    case 4:
+        return raw;
+    default:
+        return 0;
+    }
+}
+
 int hexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -147,21 +166,8 @@ qint32 CCPAgreement::getVarValue(const QString &varName) const
 {
     qint32 value = 0;
     const auto it = m_varTable.constFind(varName);
-    if (it != m_varTable.constEnd()) {
-        const quint32 addr = it->addr;
-        const int n = it->byte;
-        if (!it->isSigned) {
-            value = getAdrValue(addr, qint8(n));
-        } else if (n == 1) {
-            value = qint8(quint8(getAdrValue(addr, 1)));
-        } else if (n == 2) {
-            value = getAdrValue(addr, 2);
-            if (value > 0x7FFF)
-                value -= 0x10000;
-        } else if (n == 4) {
-            value = getAdrValue(addr, 4);
-        }
-    }
+    if (it != m_varTable.constEnd())
+        value = withSignRule(getAdrValue(it->addr, qint8(it->byte)), it->byte, it->isSigned);
     if (isSingleTrim(varName))
         value = minus32(value, TrimBias);
     return value;
@@ -174,19 +180,7 @@ qint32 CCPAgreement::getVarValue(const QString &varName, qint32 offset, quint8 b
     if (it == m_varTable.constEnd())
         return 0;
     const quint32 addr = it->addr + quint32(offset);
-    const int n = byte;
-    qint32 value = 0;
-    if (!it->isSigned) {
-        value = getAdrValue(addr, qint8(n));
-    } else if (n == 1) {
-        value = qint8(quint8(getAdrValue(addr, 1)));
-    } else if (n == 2) {
-        value = getAdrValue(addr, 2);
-        if (value > 0x7FFF)
-            value -= 0x10000;
-    } else if (n == 4) {
-        value = getAdrValue(addr, 4);
-    }
+    qint32 value = withSignRule(getAdrValue(addr, qint8(byte)), byte, it->isSigned);
     if (isCrankAdvanceMap(varName))
         value = minus32(value, CrankAdvanceBias);
     else if (isCombinedTrim(varName))
