@@ -6,6 +6,7 @@
 #include "FormProbe.h"
 #include "ui_MainGUI.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -138,6 +139,20 @@ private slots:
             QVERIFY(field);
             QVERIFY(field->text().isEmpty());
         }
+    }
+
+    // No spin box reports values while the user types, so a number typed
+    // digit by digit never reaches the ECU one digit at a time.
+    void spinBoxesReportFinishedEdits()
+    {
+        int boxes = 0;
+        for (QObject *o : FormProbe::namedObjects(f->host)) {
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(o)) {
+                ++boxes;
+                QVERIFY2(!box->keyboardTracking(), qPrintable(box->objectName()));
+            }
+        }
+        QCOMPARE(boxes, 68);
     }
 
     // No group box shows a title.

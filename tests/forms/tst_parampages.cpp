@@ -484,16 +484,13 @@ private slots:
         QTest::addColumn<double>("step");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<double>("value");
-        QTest::addColumn<bool>("tracking");
-        auto i = [](const QString &n, int lo, int hi, int step = 1, bool tracking = false) {
-            QTest::newRow(qPrintable(n)) << n << double(lo) << double(hi) << double(step) << -1
-                                         << double(qMax(lo, 0)) << tracking;
+        auto i = [](const QString &n, int lo, int hi, int step = 1) {
+            QTest::newRow(qPrintable(n))
+                << n << double(lo) << double(hi) << double(step) << -1 << double(qMax(lo, 0));
         };
-        auto d
-            = [](const char *n, double lo, double hi, double step, int dec, bool tracking = false) {
-                  QTest::newRow(n) << QString::fromLatin1(n) << lo << hi << step << dec
-                                   << qMax(lo, 0.0) << tracking;
-              };
+        auto d = [](const char *n, double lo, double hi, double step, int dec) {
+            QTest::newRow(n) << QString::fromLatin1(n) << lo << hi << step << dec << qMax(lo, 0.0);
+        };
         // Conversion settings.
         i("m_ParafuelChangeEngSpeedC", 500, 5000, 100);
         i("m_ParacoolantTempMinC", 0, 80);
@@ -505,7 +502,7 @@ private slots:
         i("m_ParafuelChangeCoolantTempC", -40, 20);
         d("m_ParagasPressureMinC", 0.0, 1.5, 0.1, 1);
         d("m_ParalowPressToOilDelay", 0.0, 5.0, 0.1, 1);
-        d("m_PressureWork_Spin", 0.8, 2.1, 0.1, 2, true);
+        d("m_PressureWork_Spin", 0.8, 2.1, 0.1, 2);
         i("m_Inj_Add_VSpeed_Min", 0, 255);
         i("m_Inj_Add_VSpeed_Max", 0, 255);
         i("m_Inj_Add_Speed_Min", 0, 9000, 100);
@@ -534,7 +531,7 @@ private slots:
         d("m_Dece_Change_Map", 0.0, 2.0, 0.01, 2);
         d("m_Dece_Change_Rpm_Min", 0, 6000, 1, 0);
         d("m_Dece_Change_Rpm_Max", 0, 6000, 1, 0);
-        i("m_Eng_hotstart_temp", 0, 100, 1, true);
+        i("m_Eng_hotstart_temp", 0, 100);
     }
 
     void spinBoxes()
@@ -545,9 +542,8 @@ private slots:
         QFETCH(double, step);
         QFETCH(int, decimals);
         QFETCH(double, value);
-        QFETCH(bool, tracking);
         QString why;
-        QVERIFY2(checkSpinBox(*f, name, minimum, maximum, step, decimals, value, tracking, &why),
+        QVERIFY2(checkSpinBox(*f, name, minimum, maximum, step, decimals, value, false, &why),
                  qPrintable(why));
     }
 
@@ -603,46 +599,41 @@ private slots:
         QCOMPARE(box->text(), text);
     }
 
-    // Typing into the working-pressure box reports every valid intermediate
-    // value; the other boxes report only when the edit is finished.
-    void keyboardTracking_data()
+    // A number typed digit by digit is reported once, when the edit is
+    // finished, never digit by digit: the handlers write every reported value
+    // to the ECU at once. This holds for the working pressure and the hot
+    // start temperature as for every other box.
+    void typedValuesReportedWhenFinished_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QList<double>>("whileTyping");
         QTest::addColumn<double>("finished");
-        QTest::newRow("working pressure tracks")
-            << "m_PressureWork_Spin"
-            << "1.25" << QList<double> {1.0, 1.2, 1.25} << 1.25;
-        QTest::newRow("minimum pressure waits") << "m_ParagasPressureMinC"
-                                                << "1.2" << QList<double> {} << 1.2;
-        QTest::newRow("hot start temperature tracks") << "m_Eng_hotstart_temp"
-                                                      << "45" << QList<double> {4, 45} << 45.0;
-        QTest::newRow("gas change speed waits") << "m_ParafuelChangeEngSpeedC"
-                                                << "1200" << QList<double> {} << 1200.0;
+        QTest::newRow("working pressure") << "m_PressureWork_Spin"
+                                          << "1.25" << 1.25;
+        QTest::newRow("hot start temperature") << "m_Eng_hotstart_temp"
+                                               << "45" << 45.0;
+        QTest::newRow("minimum pressure") << "m_ParagasPressureMinC"
+                                          << "1.2" << 1.2;
+        QTest::newRow("gas change speed") << "m_ParafuelChangeEngSpeedC"
+                                          << "1200" << 1200.0;
     }
 
-    void keyboardTracking()
+    void typedValuesReportedWhenFinished()
     {
         QFETCH(QString, name);
         QFETCH(QString, typed);
-        QFETCH(QList<double>, whileTyping);
         QFETCH(double, finished);
         FormHost host;
-        auto *box = findOne(&host, name) ? qobject_cast<QAbstractSpinBox *>(findOne(&host, name))
-                                         : nullptr;
+        auto *box = qobject_cast<QAbstractSpinBox *>(findOne(&host, name));
         QVERIFY(box);
         const bool isDouble = qobject_cast<QDoubleSpinBox *>(box) != nullptr;
         QSignalSpy spy(box, isDouble ? SIGNAL(valueChanged(double)) : SIGNAL(valueChanged(int)));
         box->selectAll();
         QTest::keyClicks(box, typed);
-        QList<double> seen;
-        for (const QList<QVariant> &args : spy)
-            seen.append(args.at(0).toDouble());
-        QCOMPARE(seen, whileTyping);
+        QCOMPARE(spy.count(), 0);
         QTest::keyClick(box, Qt::Key_Return);
-        QVERIFY(!spy.isEmpty());
-        QCOMPARE(spy.last().at(0).toDouble(), finished);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().at(0).toDouble(), finished);
     }
 
     void comboBoxes_data()

@@ -41,6 +41,9 @@ LEFT_TOP = 'Qt::AlignLeft|Qt::AlignTop'
 
 LTR = enum('layoutDirection', 'Qt::LeftToRight')
 RTL = enum('layoutDirection', 'Qt::RightToLeft')
+# Every spin box reports its value only when the edit is finished (Enter,
+# leaving the field, the arrows or the wheel), so that a number typed digit by
+# digit never reaches the ECU one digit at a time.
 NO_KBD = boolean('keyboardTracking', False)
 
 
@@ -60,17 +63,15 @@ def combo(name, items, *props):
     return Widget('QComboBox', name, *props, items=items)
 
 
-def spin(name, lo, hi, *props, step=None, value=None, tracking=False):
-    return Widget('QSpinBox', name,
-                  None if tracking else NO_KBD,
+def spin(name, lo, hi, *props, step=None, value=None):
+    return Widget('QSpinBox', name, NO_KBD,
                   number('minimum', lo), number('maximum', hi),
                   None if step is None else number('singleStep', step),
                   None if value is None else number('value', value), *props)
 
 
-def dspin(name, lo, hi, *props, step=None, decimals=None, value=None, tracking=False):
-    return Widget('QDoubleSpinBox', name,
-                  None if tracking else NO_KBD,
+def dspin(name, lo, hi, *props, step=None, decimals=None, value=None):
+    return Widget('QDoubleSpinBox', name, NO_KBD,
                   None if decimals is None else number('decimals', decimals),
                   None if lo is None else double('minimum', lo),
                   None if hi is None else double('maximum', hi),
@@ -554,7 +555,7 @@ def conversion_page():
                     d('m_ParalowPressToOilDelay', 0.0, 5.0, step=0.1, decimals=1), side, None),
            7, 0),
         at(wide_row('horizontalLayout_85', label('label_105', '工作压力/bar', align(LEFT_VCENTER)),
-                    d('m_PressureWork_Spin', 0.8, 2.1, step=0.1, decimals=2, tracking=True),
+                    d('m_PressureWork_Spin', 0.8, 2.1, step=0.1, decimals=2),
                     side, None), 8, 0),
     ], hspacing=6, vspacing=1, margins=(11, 1, 11, UNSET)))
 
@@ -937,7 +938,7 @@ def advanced_page():
         at(sep('line_19'), 1, 0, 1, 3),
         at(hbox('horizontalLayout_20', [
             W('QCheckBox', 'm_ParahotGasStartFlagChkBox', exp_fixed, text('热态气启动')),
-            spin('m_Eng_hotstart_temp', 0, 100, tracking=True),
+            spin('m_Eng_hotstart_temp', 0, 100),
             label('label_115', '°C'),
             hspacer(10000, 20),
             W('QCheckBox', 'm_ParagasCylinderValveConCChkBox', exp_fixed, text('加气自识别')),
