@@ -32,6 +32,9 @@ bool BtnForm::isChecked() const
 void BtnForm::setBtnHeight(int h)
 {
     ui->btn->setFixedHeight(h);
+    // The tab is not in a layout of the bar, so nothing else would grow it
+    // to its button's new height and the caption would be cut off.
+    adjustSize();
 }
 
 QToolButton *BtnForm::button() const

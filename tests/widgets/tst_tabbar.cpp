@@ -102,6 +102,8 @@ private slots:
             QCOMPARE(bar.tabButton(i)->button()->height(), h);
             QCOMPARE(bar.tabButton(i)->button()->minimumHeight(), h);
             QCOMPARE(bar.tabButton(i)->button()->maximumHeight(), h);
+            // The whole tab is as high as its button: the caption is not cut.
+            QCOMPARE(bar.tabButton(i)->height(), h);
             QCOMPARE(bar.tabSeparator(i)->minimumHeight(), h);
             QCOMPARE(bar.tabSeparator(i)->maximumWidth(), 2);
             QCOMPARE(bar.tabSeparator(i)->frameShape(), QFrame::VLine);
