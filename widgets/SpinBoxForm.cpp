@@ -1,18 +1,11 @@
 #include "SpinBoxForm.h"
 #include "ui_SpinBoxForm.h"
 
-#include <QString>
+#include "MapKindInfo.h"
 
 namespace {
 // The request type of the map editor that adds a value to every selected cell.
 constexpr int AddToSelection = 2;
-
-// x cut to `digits` significant digits, as the shortest general notation
-// gives them, then multiplied by factor.
-double roundSignificant(double x, int digits, double factor)
-{
-    return QString::number(x, 'g', digits).toDouble() * factor;
-}
 } // namespace
 
 SpinBoxForm::SpinBoxForm(QWidget *parent) : QWidget(parent), ui(new Ui::SpinBoxForm)
@@ -41,18 +34,9 @@ double SpinBoxForm::step() const
 
 double SpinBoxForm::scaleValue(double x) const
 {
-    switch (m_type) {
-    case 1:
-        return roundSignificant(x, 2, 10);
-    case 2:
-        return roundSignificant(x, 3, 1000);
-    case 5:
-    case 6:
-    case 7:
-        return roundSignificant(x, 2, 100);
-    default:
-        return x;
-    }
+    // The step is sent exactly as shown: cutting it to a few significant
+    // digits would add an amount the user never set (12.3 would become 12).
+    return x * MapKindInfo::amountFactor(m_type);
 }
 
 void SpinBoxForm::on_up_2_released()

@@ -131,13 +131,14 @@ private slots:
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("scaled");
         QTest::newRow("1: 0.1") << 1 << 0.1 << 1.0;
-        QTest::newRow("1: 12.3 keeps 2 digits") << 1 << 12.3 << 120.0;
+        QTest::newRow("1: 12.3 exactly") << 1 << 12.3 << 123.0;
         QTest::newRow("1: -0.5") << 1 << -0.5 << -5.0;
         QTest::newRow("2: 0.015") << 2 << 0.015 << 15.0;
-        QTest::newRow("2: 0.1234 keeps 3 digits") << 2 << 0.1234 << 123.0;
+        QTest::newRow("2: 0.1234 exactly") << 2 << 0.1234 << 123.4;
         QTest::newRow("5: 0.05") << 5 << 0.05 << 5.0;
         QTest::newRow("6: 0.05") << 6 << 0.05 << 5.0;
-        QTest::newRow("7: 1.26 keeps 2 digits") << 7 << 1.26 << 130.0;
+        QTest::newRow("7: 1.26 exactly") << 7 << 1.26 << 126.0;
+        QTest::newRow("3: 2.55") << 3 << 2.55 << 2.55;
         QTest::newRow("0: 7") << 0 << 7.0 << 7.0;
         QTest::newRow("12: 3.3") << 12 << 3.3 << 3.3;
     }
