@@ -1,11 +1,15 @@
 #pragma once
 
+#include "BootloaderSettings.h"
 #include "CmdEntry.h"
+#include "FirmwareBlock.h"
+#include "FirmwarePiece.h"
 #include "InterfaceConfig.h"
 #include "JsonWriter.h"
 #include "VarInfo.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -13,6 +17,7 @@
 #include <QStringList>
 
 class DataProcess;
+class FirmwareFileReader;
 class QAction;
 class QTimer;
 class QWidget;
@@ -231,4 +236,83 @@ public:
 
 private:
     QStringList m_paramNameList;
+
+    // ==== Firmware download through the bootloader ===========================
+    // (CCPAgreementDownload.cpp) The whole download runs inside
+    // s19DownloadInt(), which keeps the event loop going until it ends.
+public:
+    // The download: true only when the whole file was programmed and the
+    // bootloader took the end marker. A file that cannot be programmed whole,
+    // or missing bootloader settings, end it before anything is sent.
+    Q_INVOKABLE bool s19DownloadInt(const QString &S19file, int option);
+    // Asks a running download to stop at its next step.
+    Q_INVOKABLE bool s19DownloadStop();
+    Q_INVOKABLE bool s19DownloadClearInf();
+    Q_INVOKABLE QString downloadStateInfF() const;
+    // Firmware bytes sent so far, and to send.
+    Q_INVOKABLE uint downloadProsessF() const;
+    Q_INVOKABLE uint downloadFileSizeF() const;
+
+public slots:
+    void auxTimerTo();
+    void sciTimerTo();
+    void sciSerTimerTo();
+    void closeAllTimerTo();
+    void SCIReDoTimerTo();
+
+private:
+    void ensureDownloadTimers();
+    void runDownload();
+    void spinDownloadLoop();
+    void downloadWarning(const QString &text);
+    void downloadStep();
+    void programStep();
+    void parseBootAnswer();
+    bool checkBootFrame(const QByteArray &frame);
+    void sendBootFrame(const QByteArray &command);
+    void writeBootFrame(const QByteArray &frame);
+    void bootTransferError();
+    void endDownload();
+    void restartAnswerClock();
+    quint32 computeUnlockKey(quint8 s0, quint8 s1, quint8 s2, quint8 s3) const;
+
+    FirmwareFileReader *m_reader = nullptr;
+    FirmwareBlock m_block;
+    FirmwarePiece m_piece;
+    BootloaderSettings m_bootSettings;
+    quint8 m_chunkSize = 120;
+    quint8 m_pieceOffset = 0;
+    bool m_endPhase = false;
+    QByteArray m_bootCro;
+    quint8 m_bootCtr = 0;
+    QByteArray m_bootCrm;
+    quint8 m_bootStep = 0;
+    bool m_bootAnswerOk = false;
+    bool m_bootAnswerMatched = false;
+    bool m_bootFrameSent = false;
+    bool m_bootAnswerArrived = false;
+    bool m_bootFrameStart = false; // USBUART: a frame start has been found
+    int m_waitStatus = 0; // 0 idle, 2 waiting for the ECU, 3 its answer came
+    uint m_tickCount = 0; // 10 ms ticks since the last sending
+    uint m_msCount = 0; // milliseconds since the exchange began
+    bool m_tick50 = false; // set every 50 ms
+    QElapsedTimer m_answerClock;
+    QElapsedTimer m_downloadClock;
+    QByteArray m_lastBootFrame;
+    QString m_downloadStatus;
+    uint m_downloadSent = 0;
+    uint m_downloadSize = 149500;
+    bool m_downloadStop = false;
+    bool m_downloadRunning = false;
+    bool m_downloadSucceeded = false;
+    bool m_inDownloadStep = false;
+    bool m_transferErrorShown = false;
+    int m_blocksProgrammed = 0;
+    int m_resetWrites = 0;
+    QTimer *m_auxTimer = nullptr;
+    QTimer *m_sciTimer = nullptr;
+    QTimer *m_sciSerTimer = nullptr;
+    QTimer *m_closeAllTimer = nullptr;
+    QTimer *m_SCIReDoTimer = nullptr;
+    // ==== end of the firmware download ========================================
 };

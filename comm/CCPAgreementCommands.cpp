@@ -156,6 +156,7 @@ void CCPAgreement::sendCmdListData()
 {
     if (m_dataProcess->rawMode()) {
         // The download engine owns the link while a firmware download runs.
+        downloadStep();
         return;
     }
 

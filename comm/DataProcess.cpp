@@ -404,7 +404,8 @@ void DataProcess::BLcanDataTransmit(const QByteArray &bytes)
 {
     if (!canWrite())
         return;
-    qDebug() << "BLcanDataTransmit==" << bytes.toHex(' ');
+    // Bootloader frames carry the unlock key: their bytes never reach a trace.
+    qDebug() << "BLcanDataTransmit==" << bytes.size() << "bytes";
     writeToPort(bytes);
 }
 
@@ -470,7 +471,10 @@ void DataProcess::processIncoming(const QByteArray &bytes)
         m_rawBuffer.append(bytes);
         m_rawDataArrived = true;
     }
-    if (m_usbCnct == UsbCan)
+    // During a download the bytes include the bootloader's seed.
+    if (m_usbCnct == UsbCan && m_rawMode)
+        qDebug() << "readAll" << bytes.size() << "bytes";
+    else if (m_usbCnct == UsbCan)
         qDebug() << "readAll" << bytes.toHex(' ');
     // While a USBUART download runs the bytes gather unsplit; splitting picks
     // them up again afterwards.
@@ -533,7 +537,10 @@ void DataProcess::splitFrames()
 
 void DataProcess::onFrame(const QByteArray &frame)
 {
-    qDebug() << "HMRecData" << frame.toHex(' ');
+    if (m_rawMode)
+        qDebug() << "HMRecData" << frame.size() << "bytes";
+    else
+        qDebug() << "HMRecData" << frame.toHex(' ');
     const int last = frame.size() - 1;
     // The CRC is 7 bits: a last byte with bit 7 set never matches.
     if (crc7(0, reinterpret_cast<const uchar *>(frame.constData()), last) != byteAt(frame, last))

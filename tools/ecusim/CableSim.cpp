@@ -25,11 +25,17 @@ constexpr quint8 TypeMode = 0x15; // USBUART: also the handshake, ending in 02
 // Frame types towards the tool.
 constexpr quint8 TypeStatus = 0x20;
 constexpr quint8 TypeCanData = 0x21;
+// USBUART, bootloader exchange only: whether the cable passed a command on
+// (byte 3: 1 passed on, 0 not).
+constexpr quint8 TypeReport = 0x22;
 
 // CAN identifier of CCP command messages, and the one the cable reports for
 // the ECU's answers.
 constexpr quint32 CroIdentifier = 0x00000009;
 constexpr quint32 CrmIdentifier = 0x00000008;
+// The same for the bootloader's commands and answers.
+constexpr quint32 BootCroIdentifier = 0x000006E8;
+constexpr quint32 BootCrmIdentifier = 0x000006E9;
 
 // A USBCAN frame from the tool is at least start, length, type and CRC.
 constexpr int UsbCanMinLength = 4;
@@ -81,6 +87,15 @@ void CableSim::setPeer(EcuPeer *peer)
     connect(m_peer, &EcuPeer::answer, this, &CableSim::sendAnswer);
 }
 
+void CableSim::setBootloaderPeer(EcuPeer *peer)
+{
+    if (m_bootPeer)
+        disconnect(m_bootPeer, &EcuPeer::answer, this, &CableSim::sendBootAnswer);
+    m_bootPeer = peer;
+    if (m_bootPeer)
+        connect(m_bootPeer, &EcuPeer::answer, this, &CableSim::sendBootAnswer);
+}
+
 bool CableSim::setLogFile(const QString &path)
 {
     m_log.close();
@@ -124,7 +139,13 @@ void CableSim::receiveBytes(const QByteArray &bytes)
     m_in.append(bytes);
     const quint8 start = m_cable == UsbCan ? UsbCanToCable : UsbUartToCable;
     while (m_lineUp && !m_in.isEmpty()) {
-        const int s = m_in.indexOf(char(start));
+        int s = m_in.indexOf(char(start));
+        if (m_cable == UsbUart) {
+            // The bootloader exchange starts its frames with A1 here too.
+            const int boot = m_in.indexOf(char(UsbCanToCable));
+            if (boot >= 0 && (s < 0 || boot < s))
+                s = boot;
+        }
         if (s < 0) {
             m_in.clear();
             break;
@@ -159,6 +180,8 @@ void CableSim::handleFrame(const QByteArray &frame)
         const QByteArray payload = body.mid(2);
         if (m_cable == UsbCan)
             handleUsbCan(payload);
+        else if (at(frame, 0) == UsbCanToCable)
+            handleUsbUartBoot(payload);
         else
             handleUsbUart(payload);
     }
@@ -180,6 +203,8 @@ void CableSim::handleUsbCan(const QByteArray &payload)
         const QByteArray message = payload.mid(8);
         if (id == CroIdentifier && n == 8 && message.size() == n)
             m_peer->receiveCro(message);
+        else if (id == BootCroIdentifier && n == 8 && message.size() == n && m_bootPeer)
+            m_bootPeer->receiveCro(message);
         else
             qDebug() << "cable: CAN message not for the ECU" << payload.toHex(' ');
     }
@@ -199,6 +224,40 @@ void CableSim::handleUsbUart(const QByteArray &payload)
             sendStatus(isConfigured() ? 1 : 0);
         }
     }
+}
+
+void CableSim::handleUsbUartBoot(const QByteArray &payload)
+{
+    if (at(payload, 0) != TypeCanMessage || !m_bootPeer)
+        return;
+    // The cable reports whether it passed the command on; the answer follows.
+    const bool passedOn = ++m_bootCommands != m_bootBusyAt;
+    QByteArray report;
+    report.append(char(UsbCanToTool)).append(char(UsbUartFrameLength)).append(char(TypeReport));
+    report.append(char(passedOn ? 1 : 0)).append(7, '\0');
+    sendFrame(report, true);
+    if (passedOn)
+        m_bootPeer->receiveCro(payload.mid(1, 8));
+}
+
+void CableSim::sendBootAnswer(const QByteArray &crm)
+{
+    if (crm.size() != 8) {
+        qDebug() << "cable: bootloader answer of" << crm.size() << "bytes dropped";
+        return;
+    }
+    QByteArray frame;
+    frame.append(char(UsbCanToTool));
+    if (m_cable == UsbCan) {
+        frame.append(char(0x13)).append(char(TypeCanData)).append(char(8));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            frame.append(char((BootCrmIdentifier >> shift) & 0xFF));
+        frame.append(2, '\0');
+    } else {
+        frame.append(char(UsbUartFrameLength)).append(char(TypeCanData));
+    }
+    frame.append(crm);
+    sendFrame(frame, true);
 }
 
 void CableSim::sendStatus(quint8 value)
@@ -235,13 +294,15 @@ void CableSim::sendAnswer(const QByteArray &crm)
     sendFrame(frame);
 }
 
-void CableSim::sendFrame(QByteArray frame)
+void CableSim::sendFrame(QByteArray frame, bool bootloader)
 {
     if (!m_lineUp)
         return;
     ++m_framesSent;
     quint8 crc = crc7(frame);
     if (m_badCrcEvery > 0 && m_framesSent % m_badCrcEvery == 0)
+        crc ^= 0x01;
+    if (bootloader && m_bootBadCrcEvery > 0 && ++m_bootFramesSent % m_bootBadCrcEvery == 0)
         crc ^= 0x01;
     frame.append(char(crc));
     log("tx", frame);

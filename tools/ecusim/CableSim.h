@@ -37,6 +37,19 @@ public:
     void setPeer(EcuPeer *peer);
     EcuPeer *peer() const { return m_peer; }
 
+    // The ECU's bootloader: commands in the bootloader framing (USBCAN: CAN
+    // identifier 0x6E8; USBUART: start byte A1) go to it, and its answers go
+    // back with start byte B1 on both variants. Not owned; nullptr: nothing
+    // answers them.
+    void setBootloaderPeer(EcuPeer *peer);
+    // Every n-th frame of the bootloader exchange sent to the tool (answers
+    // and reports) carries a wrong CRC (0: never).
+    void setBootBadCrcEvery(int n) { m_bootBadCrcEvery = n; }
+    // USBUART: the n-th bootloader command from the tool is not passed on
+    // (reported with byte 3 = 0 and dropped), as when the bus is busy (0:
+    // never).
+    void setBootBusyAt(int n) { m_bootBusyAt = n; }
+
     // Writes one line per frame to the file: "rx" (from the tool) or "tx" (to
     // the tool), then the frame's bytes in upper-case hex separated by blanks.
     bool setLogFile(const QString &path);
@@ -83,18 +96,25 @@ private:
     void handleUsbUart(const QByteArray &payload);
     void sendStatus(quint8 value);
     void sendAnswer(const QByteArray &crm);
-    void sendFrame(QByteArray frame);
+    void sendBootAnswer(const QByteArray &crm);
+    void handleUsbUartBoot(const QByteArray &payload);
+    void sendFrame(QByteArray frame, bool bootloader = false);
     void log(const char *direction, const QByteArray &frame);
 
     Cable m_cable;
     SilentEcu *m_silent = nullptr;
     EcuPeer *m_peer = nullptr;
+    EcuPeer *m_bootPeer = nullptr;
     Pty *m_pty = nullptr;
     QFile m_log;
     QByteArray m_in;
     quint8 m_mode = 0;
     bool m_lineUp = true;
     int m_badCrcEvery = 0;
+    int m_bootBadCrcEvery = 0;
+    int m_bootFramesSent = 0;
+    int m_bootBusyAt = 0;
+    int m_bootCommands = 0;
     int m_dropLineAfter = 0;
     int m_framesReceived = 0;
     int m_framesSent = 0;

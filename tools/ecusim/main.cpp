@@ -3,6 +3,7 @@
 // output, then serves until SIGINT or SIGTERM.
 
 #include "CableSim.h"
+#include "SimBootloader.h"
 #include "SimEcu.h"
 
 #include <QCommandLineParser>
@@ -83,6 +84,15 @@ int main(int argc, char *argv[])
                       QStringLiteral("Unplug the adapter after the <n>-th frame from the tool."),
                       QStringLiteral("n")});
     addPeerOptions(parser);
+    SimBootloader::addOptions(parser);
+    parser.addOption({QStringLiteral("bl-bad-crc-every"),
+                      QStringLiteral("Send every <n>-th bootloader frame to the tool with a wrong "
+                                     "CRC."),
+                      QStringLiteral("n")});
+    parser.addOption({QStringLiteral("bl-cable-busy-at"),
+                      QStringLiteral("USBUART: do not pass the <n>-th bootloader command on "
+                                     "(report it so the tool sends it again)."),
+                      QStringLiteral("n")});
     parser.process(app);
 
     const QString cableName = parser.value(QStringLiteral("cable")).toLower();
@@ -103,6 +113,21 @@ int main(int argc, char *argv[])
     if (!peer)
         return fail(error);
     cable.setPeer(peer);
+
+    // The ECU's bootloader, woken by the application's reset write.
+    SimBootloader *bootloader = SimBootloader::fromOptions(parser, &app, &error);
+    if (!bootloader)
+        return fail(error);
+    cable.setBootloaderPeer(bootloader);
+    int bootBadCrcEvery = 0;
+    int bootBusyAt = 0;
+    if (!positiveCount(parser, QStringLiteral("bl-bad-crc-every"), &bootBadCrcEvery, &error)
+        || !positiveCount(parser, QStringLiteral("bl-cable-busy-at"), &bootBusyAt, &error))
+        return fail(error);
+    cable.setBootBadCrcEvery(bootBadCrcEvery);
+    cable.setBootBusyAt(bootBusyAt);
+    if (auto *ecu = qobject_cast<SimEcu *>(peer))
+        bootloader->watch(ecu);
 
     if (parser.isSet(QStringLiteral("log"))
         && !cable.setLogFile(parser.value(QStringLiteral("log"))))
