@@ -2,6 +2,7 @@
 // name, by element, by address and as map runs.
 
 #include "CCPAgreement.h"
+#include "HexDigits.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -63,17 +64,6 @@ qint32 withSignRule(qint32 raw, int n, bool isSigned)
     default:
         return 0;
     }
-}
-
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 } // namespace
 
@@ -329,7 +319,7 @@ void CCPAgreement::writeVarHexString(int count, const QByteArray &text, const QS
     for (int i = 0; i < count; ++i) {
         writeVarValue(varName, i, 1, 0);
         if (i < text.size()) {
-            const int digit = hexDigitValue(text.at(i));
+            const int digit = HexDigits::value(text.at(i));
             if (digit >= 0)
                 writeVarValue(varName, i, 1, digit);
         }

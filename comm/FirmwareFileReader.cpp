@@ -1,6 +1,7 @@
 #include "FirmwareFileReader.h"
 
 #include "AppPaths.h"
+#include "HexDigits.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -22,21 +23,10 @@ QString tr(const char *text)
     return QCoreApplication::translate("FirmwareFileReader", text);
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool isHexText(const QByteArray &text)
 {
     for (char c : text) {
-        if (hexValue(c) < 0)
+        if (HexDigits::value(c) < 0)
             return false;
     }
     return true;
@@ -45,7 +35,8 @@ bool isHexText(const QByteArray &text)
 // Value of an even run of hex digits already known to be valid.
 quint8 byteAt(const QByteArray &hex, int index)
 {
-    return quint8(hexValue(hex.at(2 * index)) << 4 | hexValue(hex.at(2 * index + 1)));
+    return quint8(HexDigits::value(hex.at(2 * index)) << 4
+                  | HexDigits::value(hex.at(2 * index + 1)));
 }
 
 // Splits the source into lines without their line ends (LF or CR LF).
