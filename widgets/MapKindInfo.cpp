@@ -59,6 +59,24 @@ int cellDivisor(const QString &mapVar)
     return 1;
 }
 
+// raw within [low, high]; what is no number stays as it is.
+double bounded(double raw, double low, double high)
+{
+    if (raw <= low)
+        return low;
+    if (raw >= high)
+        return high;
+    return raw;
+}
+
+// raw under 1 is 0, the rest at most high.
+double zeroBelowOne(double raw, double high)
+{
+    if (raw < 1)
+        return 0;
+    return bounded(raw, 1, high);
+}
+
 } // namespace
 
 MapKindInfo MapKindInfo::forKind(int kind)
@@ -141,45 +159,21 @@ double MapKindInfo::clampRaw(int kind, double raw)
     case 8:
     case 9:
     case 12:
-        if (raw <= 0)
-            return 0;
-        if (raw >= 255)
-            return 255;
-        return raw;
+        return bounded(raw, 0, 255);
     case 1:
-        if (raw >= 240)
-            return 240;
-        if (raw <= 0)
-            return 0;
-        return raw;
+        return bounded(raw, 0, 240);
     case 2:
     case 3:
     case 6:
     case 7:
-        if (raw >= 255)
-            return 255;
-        if (raw < 1)
-            return 0;
-        return raw;
+        return zeroBelowOne(raw, 255);
     case 4:
-        if (raw < 50)
-            return 50;
-        if (raw > 20000)
-            return 20000;
-        return raw;
+        return bounded(raw, 50, 20000);
     case 5:
-        if (raw >= 250)
-            return 250;
-        if (raw < 1)
-            return 0;
-        return raw;
+        return zeroBelowOne(raw, 250);
     case 10:
     case 11:
-        if (raw < 0)
-            return 0;
-        if (raw > 50000)
-            return 50000;
-        return raw;
+        return bounded(raw, 0, 50000);
     default:
         return raw;
     }

@@ -133,6 +133,9 @@ private:
     void applyChange(int type, double val, MapHistoryEntry &entry, int mode);
     double computeCellValue(int type, double val, double b, int cell);
     void mapSelect(int mode);
+    // Selects the one cell (kept inside the grid) from which a selection
+    // is made.
+    void anchorSelection(int line, int row);
     void limitSelection();
     void createMenu(QWidget *receiver);
     void showValueDialog();

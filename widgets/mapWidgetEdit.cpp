@@ -66,10 +66,7 @@ void mapWidget::mousePressEvent(QMouseEvent *event)
         m_dragging = true;
         endLine = 0;
         endRow = 0;
-        startLine = line;
-        startRow = row;
-        limitSelection();
-        currentSelectItemList = {quint8(startLine * 12 + startRow)};
+        anchorSelection(line, row);
     }
     update();
 }
@@ -119,10 +116,9 @@ void mapWidget::mouseDoubleClickEvent(QMouseEvent *event)
     if (!gridCell(event->pos(), &line, &row))
         return;
     m_dragging = false;
-    startLine = endLine = line;
-    startRow = endRow = row;
-    limitSelection();
-    currentSelectItemList = {quint8(startLine * 12 + startRow)};
+    endLine = line;
+    endRow = row;
+    anchorSelection(line, row);
     // The cell the dialog will change is the one shown as selected.
     m_selectionShown = true;
     update();
@@ -140,17 +136,13 @@ void mapWidget::keyPressEvent(QKeyEvent *event)
     } else if (event->matches(QKeySequence::Paste)) {
         on_m_MapPaste();
     } else if (event->matches(QKeySequence::SelectPreviousLine)) {
-        mapSelect(4);
-        update();
+        e_row_up_Act_Fun();
     } else if (event->matches(QKeySequence::SelectNextLine)) {
-        mapSelect(5);
-        update();
+        e_row_dwn_Fun();
     } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        mapSelect(6);
-        update();
+        e_line_left_Act_Fun();
     } else if (event->matches(QKeySequence::SelectNextChar)) {
-        mapSelect(7);
-        update();
+        e_line_right_Fun();
     }
     QWidget::keyPressEvent(event);
 }
@@ -165,6 +157,14 @@ void mapWidget::showValueDialog()
     m_valueDlg->show();
     m_valueDlg->raise();
     m_valueDlg->activateWindow();
+}
+
+void mapWidget::anchorSelection(int line, int row)
+{
+    startLine = line;
+    startRow = row;
+    limitSelection();
+    currentSelectItemList = {quint8(startLine * 12 + startRow)};
 }
 
 void mapWidget::limitSelection()
@@ -196,40 +196,25 @@ void mapWidget::mapSelect(int mode)
     const int dl = endLine < startLine ? -12 : 12;
     const int dr = endRow < startRow ? -1 : 1;
 
+    // Lines and rows alike: the span from start to end along one of them,
+    // backward when the end lies before the start.
+    const auto widen = [](int &start, int &end, bool backward) {
+        start += backward ? 1 : -1;
+        end += backward ? -1 : 1;
+    };
+    const auto spanAll = [](int &start, int &end, bool backward) {
+        start = backward ? LastIndex : 0;
+        end = backward ? 0 : LastIndex;
+    };
     if (mode == 1) {
-        if (dl < 0) {
-            ++startLine;
-            --endLine;
-        } else {
-            --startLine;
-            ++endLine;
-        }
-        if (dr < 0) {
-            ++startRow;
-            --endRow;
-        } else {
-            --startRow;
-            ++endRow;
-        }
+        widen(startLine, endLine, dl < 0);
+        widen(startRow, endRow, dr < 0);
     }
     limitSelection();
-    if (mode == 2) {
-        if (dr < 0) {
-            startRow = LastIndex;
-            endRow = 0;
-        } else {
-            startRow = 0;
-            endRow = LastIndex;
-        }
-    } else if (mode == 3) {
-        if (dl < 0) {
-            startLine = LastIndex;
-            endLine = 0;
-        } else {
-            startLine = 0;
-            endLine = LastIndex;
-        }
-    }
+    if (mode == 2)
+        spanAll(startRow, endRow, dr < 0);
+    else if (mode == 3)
+        spanAll(startLine, endLine, dl < 0);
 
     currentSelectItemList.clear();
     const int first = startLine * 12 + startRow;
