@@ -6,13 +6,13 @@
 #include "CcpTestAccess.h"
 #include "DataProcess.h"
 #include "EcusimFixture.h"
+#include "EventLoopWait.h"
+#include "FrameLog.h"
 #include "SimEcu.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -20,35 +20,6 @@ namespace {
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
-}
-
-// The CCP messages inside the frames of the simulator's log: "rx" lines are
-// command messages from the tool, "tx" lines with CAN data are answers.
-struct Wire
-{
-    QList<QByteArray> commands;
-    QList<QByteArray> answers;
-};
-
-Wire parseLog(const QStringList &lines)
-{
-    Wire wire;
-    for (const QString &line : lines) {
-        const QByteArray frame = QByteArray::fromHex(line.mid(3).toLatin1());
-        if (frame.size() < 3)
-            continue;
-        const quint8 start = quint8(frame.at(0));
-        const quint8 type = quint8(frame.at(2));
-        if (line.startsWith("rx") && start == 0xA1 && type == 0x13 && frame.size() == 19)
-            wire.commands << frame.mid(10, 8);
-        else if (line.startsWith("rx") && start == 0xA2 && type == 0x13 && frame.size() == 12)
-            wire.commands << frame.mid(3, 8);
-        else if (line.startsWith("tx") && start == 0xB1 && type == 0x21 && frame.size() == 19)
-            wire.answers << frame.mid(10, 8);
-        else if (line.startsWith("tx") && start == 0xB2 && type == 0x21 && frame.size() == 12)
-            wire.answers << frame.mid(3, 8);
-    }
-    return wire;
 }
 
 QByteArray shortUp(quint32 addr, int size)
@@ -66,27 +37,6 @@ QByteArray withoutCounter(QByteArray cro)
     if (cro.size() > 1)
         cro[1] = 0;
     return cro;
-}
-
-// Runs a real event loop until done() holds or the time is up. (QTest's own
-// waits sleep 10 ms between event passes, which would pace every command
-// exchange to the waiting rather than to the link.)
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    if (done())
-        return true;
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() >= timeoutMs)
-            loop.quit();
-    });
-    poll.start();
-    loop.exec();
-    return done();
 }
 
 // An ECU that notes when each command arrived and how far the tool's
@@ -260,7 +210,7 @@ private slots:
         QCOMPARE(expected.size(), reads);
         QCOMPARE(expectedBytes, bytes);
 
-        const Wire wire = parseLog(m_sim->logLines());
+        const FrameLog wire = FrameLog::parse(m_sim->logLines());
         int firstRead = 0;
         for (int i = 0; i < wire.commands.size(); ++i) {
             if (quint8(wire.commands.at(i).at(0)) == 0x01)
@@ -305,15 +255,15 @@ private slots:
         createLink();
         QVERIFY2(waitForReady(), progressReport().constData());
 
-        const int before = parseLog(m_sim->logLines()).commands.size();
+        const int before = FrameLog::parse(m_sim->logLines()).commands.size();
         const quint32 addr = quint32(m_ccp->getVarAdr("Eng_Speed_Min_C"));
         QVERIFY(CCPAgreement::inRamWindow(addr));
         m_ccp->writeVarValue("Eng_Speed_Min_C", 799.9);
         QCOMPARE(m_ccp->getVarValue("Eng_Speed_Min_C"), 799);
 
-        QVERIFY(waitUntil([&] { return parseLog(m_sim->logLines()).answers.size() >= before + 2; },
-                          5000));
-        const Wire wire = parseLog(m_sim->logLines());
+        QVERIFY(waitUntil(
+            [&] { return FrameLog::parse(m_sim->logLines()).answers.size() >= before + 2; }, 5000));
+        const FrameLog wire = FrameLog::parse(m_sim->logLines());
         QCOMPARE(wire.commands.size(), before + 2);
         const QByteArray setMta = wire.commands.at(before);
         const QByteArray dnload = wire.commands.at(before + 1);
@@ -515,7 +465,7 @@ private slots:
             = cable == "usbcan" ? "rx A1 05 12 01 44" : "rx A2 0C 15 01 01 01 01 01 01 01 01 1D";
         const int openedAt = after.indexOf(opening);
         QVERIFY2(openedAt >= 0, qPrintable(after.mid(0, 5).join('\n')));
-        QVERIFY(parseLog(after.mid(0, openedAt)).commands.isEmpty());
+        QVERIFY(FrameLog::parse(after.mid(0, openedAt)).commands.isEmpty());
     }
 };
 

@@ -6,8 +6,8 @@
 #include "CCPAgreement.h"
 #include "CCPTestW.h"
 #include "CcpTestAccess.h"
-#include "DataProcess.h"
-#include "EcusimFixture.h"
+#include "ConnectedLink.h"
+#include "EventLoopWait.h"
 #include "SimEcu.h"
 #include "TestSupport.h"
 
@@ -64,19 +64,6 @@ QList<QByteArray> hexList(const QList<QByteArray> &cros)
     return out;
 }
 
-// The simulated ECU, keeping every command it receives.
-class RecordingEcu : public SimEcu
-{
-public:
-    explicit RecordingEcu(Table table) : SimEcu(table) { }
-    void receiveCro(const QByteArray &cro) override
-    {
-        cros.append(cro);
-        SimEcu::receiveCro(cro);
-    }
-    QList<QByteArray> cros;
-};
-
 } // namespace
 
 class TestCcpTestW : public QObject
@@ -87,7 +74,9 @@ class TestCcpTestW : public QObject
     RecordingNotifier *m_notes = nullptr;
     CCPAgreement *m_ccp = nullptr;
     CCPTestW *m_window = nullptr;
-    EcusimFixture *m_sim = nullptr;
+    // The simulated cable and ECU of the end-to-end test; m_ccp is then its
+    // link object.
+    ConnectedLink *m_link = nullptr;
 
     template<typename T> T *child(const char *name) const
     {
@@ -101,10 +90,7 @@ class TestCcpTestW : public QObject
     // where the test reads them.
     void createIdleLink()
     {
-        DataProcess::setSystemPortsListed(false);
-        qputenv("GASECU_PORTS", QByteArray());
-        m_ccp = new CCPAgreement;
-        CcpTestAccess::stopTimers(*m_ccp);
+        m_ccp = CcpTestAccess::newIdleLink();
         m_ccp->m_connected = true;
         m_window = new CCPTestW(nullptr, m_ccp);
     }
@@ -146,10 +132,11 @@ private slots:
     {
         delete m_window;
         m_window = nullptr;
-        delete m_ccp;
+        if (!m_link)
+            delete m_ccp;
         m_ccp = nullptr;
-        delete m_sim;
-        m_sim = nullptr;
+        delete m_link;
+        m_link = nullptr;
         delete m_notes;
         m_notes = nullptr;
         delete m_dir;
@@ -158,10 +145,7 @@ private slots:
 
     void isATopLevelWindow()
     {
-        DataProcess::setSystemPortsListed(false);
-        qputenv("GASECU_PORTS", QByteArray());
-        m_ccp = new CCPAgreement;
-        CcpTestAccess::stopTimers(*m_ccp);
+        m_ccp = CcpTestAccess::newIdleLink();
         QWidget owner;
         m_window = new CCPTestW(&owner, m_ccp);
         QVERIFY(m_window->isWindow());
@@ -419,17 +403,16 @@ private slots:
     // brings its bytes back, with the CCP messages the window promises.
     void endToEnd()
     {
-        m_sim = new EcusimFixture;
-        auto *ecu = new RecordingEcu(SimEcu::VarNew);
-        QVERIFY2(m_sim->startInProcess(CableSim::UsbUart, ecu), qPrintable(m_sim->errorString()));
-        m_ccp = new CCPAgreement;
-        QVERIFY(QTest::qWaitFor([this] { return m_ccp->getSoftRunState() == 5; }, 60000));
+        m_link = new ConnectedLink(CableSim::UsbUart, SimEcu::VarNew);
+        QVERIFY2(m_link->connect(), qPrintable(m_link->errorString()));
+        m_ccp = m_link->ccp();
+        RecordingEcu *ecu = m_link->ecu();
         m_window = new CCPTestW(nullptr, m_ccp);
 
         ecu->cros.clear();
         fillWrite(true, 2, "40010000", "BEEF");
         click("ccpWriteBtn");
-        QTRY_VERIFY_WITH_TIMEOUT(CcpTestAccess::queue(*m_ccp).isEmpty(), 10000);
+        QVERIFY(waitUntil([this] { return CcpTestAccess::queue(*m_ccp).isEmpty(); }, 10000));
         QCOMPARE(ecu->memory(0x40010000, 2), hex("BEEF"));
         QCOMPARE(ecu->cros.size(), 2);
         const quint8 ctr = quint8(ecu->cros.at(0).at(1));
@@ -440,7 +423,8 @@ private slots:
         ecu->setMemory(0x40010004, hex("12345678"));
         fillRead(true, 4, "40010004");
         click("ccpReadBtn");
-        QTRY_COMPARE_WITH_TIMEOUT(readField(), QStringLiteral("12345678"), 5000);
+        waitUntil([this] { return readField() == QLatin1String("12345678"); }, 5000);
+        QCOMPARE(readField(), QStringLiteral("12345678"));
         QCOMPARE(ecu->cros.size(), 1);
         QCOMPARE(ecu->cros.at(0).toHex(' '),
                  shortUp(quint8(ecu->cros.at(0).at(1)), 4, 0x40010004).toHex(' '));

@@ -5,87 +5,39 @@
 
 #include "CCPAgreement.h"
 #include "CcpTestAccess.h"
-#include "EcusimFixture.h"
+#include "ConnectedLink.h"
+#include "EventLoopWait.h"
+#include "FrameLog.h"
 #include "ParamSetTestSupport.h"
 #include "SimEcu.h"
 #include "TestSupport.h"
 #include "processDisplay.h"
 
-#include <QEventLoop>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
 using namespace ParamSetTest;
-
-namespace {
-
-// The CCP command messages the tool sent, from the simulator's frame log.
-QList<QByteArray> sentCommands(const QStringList &log)
-{
-    QList<QByteArray> commands;
-    for (const QString &line : log) {
-        if (!line.startsWith(QLatin1String("rx")))
-            continue;
-        const QByteArray frame = QByteArray::fromHex(line.mid(3).toLatin1());
-        if (frame.size() < 3 || quint8(frame.at(2)) != 0x13)
-            continue;
-        if (quint8(frame.at(0)) == 0xA1 && frame.size() == 19)
-            commands << frame.mid(10, 8);
-        else if (quint8(frame.at(0)) == 0xA2 && frame.size() == 12)
-            commands << frame.mid(3, 8);
-    }
-    return commands;
-}
-
-// Runs a real event loop until the condition holds, looking every 10 ms.
-// (Stepping the loop by hand between sleeps would let each command wait for
-// the next step on both ends of the line.)
-bool runUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    if (condition())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    poll.start();
-    loop.exec();
-    return condition();
-}
-
-} // namespace
 
 class TestParamSetEndToEnd : public QObject
 {
     Q_OBJECT
 
     TempAppDir *m_dir = nullptr;
-    EcusimFixture *m_sim = nullptr;
-    CCPAgreement *m_ccp = nullptr;
+    ConnectedLink *m_link = nullptr;
 
 private slots:
     void init()
     {
         m_dir = new TempAppDir;
-        m_sim = new EcusimFixture;
         CcpTestAccess::resetRunCounters();
     }
 
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete m_ccp;
-        m_ccp = nullptr;
-        delete m_sim;
-        m_sim = nullptr;
+        delete m_link;
+        m_link = nullptr;
         delete m_dir;
         m_dir = nullptr;
     }
@@ -107,17 +59,16 @@ private slots:
         QVERIFY(m_dir->writeFile("AppSysSet/interFace.ini",
                                  cable == "usbcan" ? "[General]\r\nUSBCNCT=1\r\n"
                                                    : "[General]\r\nUSBCNCT=0\r\n"));
-        auto *ecu = new SimEcu(SimEcu::Var);
-        QVERIFY2(
-            m_sim->startInProcess(cable == "usbcan" ? CableSim::UsbCan : CableSim::UsbUart, ecu),
-            qPrintable(m_sim->errorString()));
-        m_ccp = new CCPAgreement;
-        QVERIFY(runUntil([this] { return m_ccp->getSoftRunState() == 5; }, 60000));
+        m_link = new ConnectedLink(cable == "usbcan" ? CableSim::UsbCan : CableSim::UsbUart,
+                                   SimEcu::Var);
+        QVERIFY2(m_link->connect(), qPrintable(m_link->errorString()));
+        CCPAgreement *const ccp = m_link->ccp();
+        const SimEcu *const ecu = m_link->ecu();
 
         // What the set holds, and that the ECU holds something else now.
         OfflineLink reference;
         QVERIFY(reference.ccp->loadParamSet(set));
-        const QMap<QString, VarInfo> &vars = CcpTestAccess::table(*m_ccp);
+        const QMap<QString, VarInfo> &vars = CcpTestAccess::table(*ccp);
         QStringList names;
         for (const QString &name : CCPAgreement::paramSetNames()) {
             if (vars.contains(name) && CCPAgreement::inRamWindow(vars.value(name).addr))
@@ -131,26 +82,26 @@ private slots:
         }
         QVERIFY(differing > 20);
 
-        const int sentBefore = sentCommands(m_sim->logLines()).size();
-        m_ccp->m_dataLoaded = true;
-        QVERIFY(m_ccp->loadParamSet(set));
-        QPointer<processDisplay> window = new processDisplay(nullptr, m_ccp);
+        const int sentBefore = FrameLog::parse(m_link->sim().logLines()).commands.size();
+        ccp->m_dataLoaded = true;
+        QVERIFY(ccp->loadParamSet(set));
+        QPointer<processDisplay> window = new processDisplay(nullptr, ccp);
         window->setWindowTitle(QStringLiteral("test"));
         window->show();
 
         // The window clears the flag while the batch runs and shows it
         // advancing; it goes away, with the flag set, once the batch is through.
-        QVERIFY(runUntil([&] { return !m_ccp->m_dataLoaded; }, 5000));
+        QVERIFY(waitUntil([&] { return !ccp->m_dataLoaded; }, 5000));
         bool sawProgress = false;
         bool setTooEarly = false;
         QProgressBar *bar = window->findChild<QProgressBar *>();
-        const bool done = runUntil(
+        const bool done = waitUntil(
             [&] {
                 if (!window)
                     return true;
                 if (bar->value() > 0 && bar->value() < 100)
                     sawProgress = true;
-                if (m_ccp->m_dataLoaded && m_ccp->getCmdRunProgress() < 1.0)
+                if (ccp->m_dataLoaded && ccp->getCmdRunProgress() < 1.0)
                     setTooEarly = true;
                 return false;
             },
@@ -158,21 +109,22 @@ private slots:
         QVERIFY(done);
         QVERIFY(sawProgress);
         QVERIFY(!setTooEarly);
-        QVERIFY(m_ccp->m_dataLoaded);
-        QVERIFY(m_ccp->m_connected);
-        QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
+        QVERIFY(ccp->m_dataLoaded);
+        QVERIFY(ccp->m_connected);
+        QVERIFY(CcpTestAccess::queue(*ccp).isEmpty());
 
         // The ECU holds the set, and the mirror the ECU's answers.
         for (const QString &name : qAsConst(names)) {
             const VarInfo v = vars.value(name);
             QVERIFY2(ecu->memory(v.addr, v.byte) == reference.bytes(name), qPrintable(name));
-            QVERIFY2(CcpTestAccess::mirror(*m_ccp, v.addr, v.byte) == reference.bytes(name),
+            QVERIFY2(CcpTestAccess::mirror(*ccp, v.addr, v.byte) == reference.bytes(name),
                      qPrintable(name));
         }
 
         // On the wire: all the writes, then the read of every line's variable
         // in the set's order.
-        const QList<QByteArray> batch = sentCommands(m_sim->logLines()).mid(sentBefore);
+        const QList<QByteArray> batch
+            = FrameLog::parse(m_link->sim().logLines()).commands.mid(sentBefore);
         int firstRead = -1;
         for (int i = 0; i < batch.size(); ++i) {
             const quint8 code = quint8(batch.at(i).at(0));

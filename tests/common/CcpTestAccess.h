@@ -18,6 +18,18 @@ struct CcpTestAccess
         ccp.m_startSetTimer->stop();
         ccp.m_checkDevConnTimer->stop();
     }
+    // A new link object that never looks for a cable: no port is listed to
+    // it (neither the system's, which stay unlisted for the rest of the
+    // process, nor GASECU_PORTS) and its timers are stopped, so commands stay
+    // in the queue and nothing is sent.
+    static CCPAgreement *newIdleLink()
+    {
+        DataProcess::setSystemPortsListed(false);
+        qputenv("GASECU_PORTS", QByteArray());
+        auto *ccp = new CCPAgreement;
+        stopTimers(*ccp);
+        return ccp;
+    }
     static bool schedulerRunning(const CCPAgreement &ccp) { return ccp.m_cmdListTimer->isActive(); }
     static bool stateMachineRunning(const CCPAgreement &ccp)
     {

@@ -2,11 +2,11 @@
 
 #include "DataProcess.h"
 #include "EcuPeer.h"
+#include "EventLoopWait.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSerialPort>
-#include <QtTest>
 
 const char EcusimFixture::Description[] = "CP2102 USB to UART Bridge Controller";
 
@@ -139,5 +139,5 @@ QStringList EcusimFixture::logLines() const
 
 bool EcusimFixture::waitForLog(const QString &line, int timeoutMs) const
 {
-    return QTest::qWaitFor([&] { return logLines().contains(line); }, timeoutMs);
+    return waitUntil([&] { return logLines().contains(line); }, timeoutMs);
 }

@@ -30,10 +30,9 @@ public:
     static constexpr int CellH = 50;
     static QSize editorSize() { return QSize(13 * CellW, 13 * CellH * 10 / 8 + 2); }
 
-    MapEditorFixture() : ccp(new CCPAgreement)
+    // No port search and no state changes: the mirror is all there is.
+    MapEditorFixture() : ccp(CcpTestAccess::newIdleLink())
     {
-        // No port search and no state changes: the mirror is all there is.
-        CcpTestAccess::stopTimers(*ccp);
         host.resize(editorSize() + QSize(20, 20));
     }
     ~MapEditorFixture()
@@ -119,18 +118,23 @@ public:
                          Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &move);
     }
-    // A left-button drag from one cell to another through the cells between.
-    void drag(int fromLine, int fromRow, int toLine, int toRow)
+    // A left-button drag from one cell to another through the cells between,
+    // on an editor of cells of CellW x CellH.
+    static void drag(QWidget *widget, int fromLine, int fromRow, int toLine, int toRow)
     {
-        QTest::mousePress(editor, Qt::LeftButton, Qt::NoModifier, cellCentre(fromLine, fromRow));
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, cellCentre(fromLine, fromRow));
         int line = fromLine;
         int row = fromRow;
         while (line != toLine || row != toRow) {
             line += (toLine > line) - (toLine < line);
             row += (toRow > row) - (toRow < row);
-            moveTo(editor, cellCentre(line, row));
+            moveTo(widget, cellCentre(line, row));
         }
-        QTest::mouseRelease(editor, Qt::LeftButton, Qt::NoModifier, cellCentre(toLine, toRow));
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, cellCentre(toLine, toRow));
+    }
+    void drag(int fromLine, int fromRow, int toLine, int toRow)
+    {
+        drag(editor, fromLine, fromRow, toLine, toRow);
     }
 
     QAction *menuAction(const QString &text) const

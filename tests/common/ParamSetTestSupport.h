@@ -113,11 +113,8 @@ class OfflineLink
 public:
     explicit OfflineLink(bool connected = false)
     {
-        DataProcess::setSystemPortsListed(false);
-        qputenv("GASECU_PORTS", QByteArray());
         CcpTestAccess::resetRunCounters();
-        ccp.reset(new CCPAgreement);
-        CcpTestAccess::stopTimers(*ccp);
+        ccp.reset(CcpTestAccess::newIdleLink());
         ccp->m_connected = connected;
     }
     ~OfflineLink() { DataProcess::setSystemPortsListed(true); }

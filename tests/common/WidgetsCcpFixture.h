@@ -8,7 +8,6 @@
 
 #include "CCPAgreement.h"
 #include "CcpTestAccess.h"
-#include "DataProcess.h"
 #include "TestSupport.h"
 
 #include <memory>
@@ -23,11 +22,8 @@ public:
 
     WidgetsCcpFixture()
     {
-        DataProcess::setSystemPortsListed(false);
-        qputenv("GASECU_PORTS", QByteArray());
         CcpTestAccess::resetRunCounters();
-        ccp.reset(new CCPAgreement);
-        CcpTestAccess::stopTimers(*ccp);
+        ccp.reset(CcpTestAccess::newIdleLink());
         loaded = CcpTestAccess::loadTable(*ccp, tablePath());
         ccp->m_connected = true;
     }

@@ -9,8 +9,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QFont>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -195,6 +197,7 @@ Q_DECLARE_METATYPE(FormCheck::Caption)
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStackedWidget>
 
 namespace FormCheck {
 
@@ -307,7 +310,12 @@ inline bool checkSpinBox(const FormFixture &f, const QString &name, double minim
                .arg(dec)
                .arg(v)
                .arg(box->keyboardTracking());
-    auto same = [](double a, double b) { return qFuzzyCompare(a + 1.0, b + 1.0); };
+    // Equal both as QCOMPARE takes two doubles (a zero only as zero, others
+    // fuzzily) and within the precision of numbers next to 1.
+    auto same = [](double a, double e) {
+        const bool compared = qFuzzyIsNull(e) ? qFuzzyIsNull(a) : qFuzzyCompare(a, e);
+        return compared && qFuzzyCompare(a + 1.0, e + 1.0);
+    };
     return same(lo, minimum) && same(hi, maximum) && same(st, step) && dec == decimals
         && same(v, value) && box->keyboardTracking() == tracking;
 }
@@ -441,5 +449,417 @@ inline bool inChainOrder(const QStringList &chain, const QStringList &names, QSt
     }
     return true;
 }
+
+// The names of a list of objects, in its order.
+inline QStringList names(const QList<FormObject> &list)
+{
+    QStringList out;
+    for (const FormObject &o : list)
+        out.append(o.name);
+    return out;
+}
+
+// How many of the named objects below root are of exactly that class.
+inline int countOfClass(QWidget *root, const QString &cls)
+{
+    int n = 0;
+    for (QObject *o : FormProbe::namedObjects(root))
+        n += FormProbe::className(o) == cls ? 1 : 0;
+    return n;
+}
+
+// ---- The tables of the form tests -------------------------------------------
+//
+// Each kind of table that several form tests hold has its columns, the
+// builders of its rows and the check of one row here, so that every test
+// reads that kind of setting the same way:
+//
+//     void places_data()
+//     {
+//         using namespace PlaceTable;
+//         columns();
+//         cell("label_4", "gridLayout_3", 0, 1);
+//     }
+//     void places() { PlaceTable::verifyRow(*f); }
+//
+// verifyRow() fetches the current row itself and is the test's last
+// statement.
+
+// The object exists once, of exactly that class.
+namespace ObjectTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cls");
+}
+inline void rows(const QList<FormObject> &list)
+{
+    for (const FormObject &o : list)
+        QTest::newRow(qPrintable(o.name)) << o.name << o.cls;
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cls);
+    QString why;
+    QObject *o = findOne(f.host, name, &why);
+    QVERIFY2(o, qPrintable(why));
+    QCOMPARE(FormProbe::className(o), cls);
+}
+} // namespace ObjectTable
+
+// A part of the form (a widget and what is built on it) holds exactly the
+// listed objects, itself included, and that many spacers.
+namespace PartTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("spacers");
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, root);
+    QFETCH(QStringList, expected);
+    QFETCH(int, spacers);
+    auto *top = f.widget<QWidget>(root);
+    QVERIFY(top);
+    QStringList found = FormProbe::namedObjects(top).keys();
+    found.append(root);
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
+    QCOMPARE(FormProbe::spacers(FormProbe::layouts(top)).size(), spacers);
+}
+} // namespace PartTable
+
+// A page stack's pages in order and its start page, in both builds.
+namespace StackTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<int>("current");
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, pages);
+    QFETCH(int, current);
+    for (bool marked : {false, true}) {
+        auto *stack = qobject_cast<QStackedWidget *>(f.object(name, marked));
+        QVERIFY(stack);
+        QStringList actual;
+        for (int i = 0; i < stack->count(); ++i)
+            actual.append(stack->widget(i)->objectName());
+        QCOMPARE(actual, pages);
+        QCOMPARE(stack->currentIndex(), current);
+    }
+}
+} // namespace StackTable
+
+// One property of an object (see sameValue()).
+namespace PropertyTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+}
+inline void add(const QString &name, const char *property, const QVariant &value)
+{
+    QTest::newRow(qPrintable(name + QLatin1Char('.') + QLatin1String(property)))
+        << name << QByteArray(property) << value;
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    QString why;
+    QVERIFY2(checkProperty(f, name, property, expected, &why), qPrintable(why));
+}
+} // namespace PropertyTable
+
+// A spin box's range, step, decimals (-1 for a QSpinBox) and start value; no
+// spin box of the form tracks the keyboard.
+namespace SpinBoxTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("value");
+}
+inline void add(const QString &name, double minimum, double maximum, double step, int decimals,
+                double value)
+{
+    QTest::newRow(qPrintable(name)) << name << minimum << maximum << step << decimals << value;
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, name);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    QFETCH(int, decimals);
+    QFETCH(double, value);
+    QString why;
+    QVERIFY2(checkSpinBox(f, name, minimum, maximum, step, decimals, value, false, &why),
+             qPrintable(why));
+}
+} // namespace SpinBoxTable
+
+// A combo box's items and start item, in both builds: the marked build shows
+// every item marked as translated.
+namespace ComboItemsTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("current");
+}
+inline void add(const QString &name, const QStringList &items, int current = 0)
+{
+    QTest::newRow(qPrintable(name)) << name << items << current;
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, items);
+    QFETCH(int, current);
+    QObject *o = f.object(name);
+    QVERIFY(o);
+    QCOMPARE(captionOf(o, Caption::Items), items);
+    QCOMPARE(qobject_cast<QComboBox *>(o)->currentIndex(), current);
+    QStringList marked;
+    for (const QString &s : items)
+        marked.append(f.marking->marked(s));
+    QObject *m = f.object(name, true);
+    QVERIFY(m);
+    QCOMPARE(captionOf(m, Caption::Items), marked);
+    QCOMPARE(qobject_cast<QComboBox *>(m)->currentIndex(), current);
+}
+} // namespace ComboItemsTable
+
+// A caption and that it is translated: the marked build shows it marked, and
+// the plain build asked for it (an empty caption is neither).
+namespace CaptionTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FormCheck::Caption>("kind");
+    QTest::addColumn<QString>("source");
+}
+// A text (of a label, button or line edit), UTF-8.
+inline void text(const char *name, const char *source)
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << Caption::Text << QString::fromUtf8(source);
+}
+// An empty group box title.
+inline void title(const char *name)
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << Caption::Title << QString();
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, name);
+    QFETCH(FormCheck::Caption, kind);
+    QFETCH(QString, source);
+    QCOMPARE(captionOf(f.object(name), kind), QStringList {source});
+    const QString marked = source.isEmpty() ? source : f.marking->marked(source);
+    QCOMPARE(captionOf(f.object(name, true), kind), QStringList {marked});
+    if (!source.isEmpty())
+        QVERIFY(f.asked(source) > 0);
+}
+} // namespace CaptionTable
+
+// A layout's spacing and margins (see checkLayout()) and, for a box layout,
+// its items' stretch factors (an empty list leaves them unchecked).
+namespace LayoutTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("hSpacing");
+    QTest::addColumn<int>("vSpacing");
+    QTest::addColumn<QList<int>>("margins"); // -1: the side is left to the style
+    QTest::addColumn<QList<int>>("stretch");
+}
+inline void add(const char *name, int hSpacing, int vSpacing, const QList<int> &margins,
+                const QList<int> &stretch = {})
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << hSpacing << vSpacing << margins << stretch;
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, name);
+    QFETCH(int, hSpacing);
+    QFETCH(int, vSpacing);
+    QFETCH(QList<int>, margins);
+    QFETCH(QList<int>, stretch);
+    QString why;
+    QVERIFY2(checkLayout(f, name, hSpacing, vSpacing, margins, &why), qPrintable(why));
+    if (!stretch.isEmpty())
+        QCOMPARE(stretches(f.layout(name)), stretch);
+}
+} // namespace LayoutTable
+
+// Where an object sits (see checkPlace()).
+namespace PlaceTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("layoutName");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("rowSpan");
+    QTest::addColumn<int>("columnSpan");
+}
+// In a grid cell.
+inline void cell(const QString &name, const char *layout, int row, int column, int rowSpan = 1,
+                 int columnSpan = 1)
+{
+    QTest::newRow(qPrintable(name))
+        << name << QString::fromLatin1(layout) << row << column << rowSpan << columnSpan;
+}
+// At an index of a box layout.
+inline void box(const QString &name, const char *layout, int index)
+{
+    QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(layout) << index << -1 << 0 << 0;
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, layoutName);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, rowSpan);
+    QFETCH(int, columnSpan);
+    QString why;
+    QVERIFY2(checkPlace(f, name, layoutName, row, column, rowSpan, columnSpan, &why),
+             qPrintable(why));
+}
+} // namespace PlaceTable
+
+// A spacer by its layout and place (see checkSpacer()).
+namespace SpacerTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("layoutName");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QSize>("sizeHint");
+    QTest::addColumn<bool>("vertical");
+}
+// In a grid cell.
+inline void cell(const char *tag, const char *layout, int row, int column, QSize sizeHint,
+                 bool vertical = false)
+{
+    QTest::newRow(tag) << QString::fromLatin1(layout) << -1 << row << column << sizeHint
+                       << vertical;
+}
+// At an index of a box layout.
+inline void item(const char *tag, const char *layout, int index, QSize sizeHint,
+                 bool vertical = false)
+{
+    QTest::newRow(tag) << QString::fromLatin1(layout) << index << -1 << -1 << sizeHint << vertical;
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, layoutName);
+    QFETCH(int, index);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QSize, sizeHint);
+    QFETCH(bool, vertical);
+    QString why;
+    QVERIFY2(checkSpacer(f, layoutName, index, row, column, sizeHint, vertical, &why),
+             qPrintable(why));
+}
+} // namespace SpacerTable
+
+// A grid cell the form leaves empty.
+namespace EmptyCellTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("layoutName");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, layoutName);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    auto *g = qobject_cast<QGridLayout *>(f.layout(layoutName));
+    QVERIFY(g);
+    QVERIFY(!g->itemAtPosition(row, column));
+}
+} // namespace EmptyCellTable
+
+// Objects the form creates in this order (see inChainOrder()).
+namespace OrderTable {
+inline void columns()
+{
+    QTest::addColumn<QStringList>("names");
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QStringList, names);
+    QString why;
+    QVERIFY2(inChainOrder(focusChain(f.host), names, &why), qPrintable(why));
+}
+} // namespace OrderTable
+
+// A button's picture: the resource exists and the button shows it at the
+// listed icon size.
+namespace IconTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("iconSize");
+}
+template<typename Button> void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, name);
+    QFETCH(QString, resource);
+    QFETCH(QSize, iconSize);
+    QVERIFY(QFile::exists(resource));
+    auto *button = f.widget<Button>(name);
+    QVERIFY(button);
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->iconSize(), iconSize);
+    QCOMPARE(button->icon().pixmap(iconSize).toImage(), QIcon(resource).pixmap(iconSize).toImage());
+}
+} // namespace IconTable
+
+// A binding by name: the object exists once in the whole window (so the
+// connect-by-name finds it and no other) and has the signal its slot is
+// named after.
+namespace BindingTable {
+inline void columns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("signal");
+}
+inline void add(const QString &name, const char *signal)
+{
+    QTest::newRow(qPrintable(name + QLatin1Char('_') + QLatin1String(signal)))
+        << name << QByteArray(signal);
+}
+inline void verifyRow(const FormFixture &f)
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, signal);
+    QObject *o = f.object(name);
+    QVERIFY(o);
+    QCOMPARE(f.host->findChildren<QObject *>(name).size(), 1);
+    QVERIFY2(o->metaObject()->indexOfSignal(signal.constData()) >= 0, signal.constData());
+}
+} // namespace BindingTable
 
 } // namespace FormCheck

@@ -32,9 +32,7 @@ private slots:
     // objects of the inventory, each under a name of its own.
     void inventoryComplete()
     {
-        QStringList expected;
-        for (const FormObject &o : allObjects())
-            expected.append(o.name);
+        QStringList expected = names(allObjects());
         QCOMPARE(expected.size(), 842);
         QCOMPARE(QSet<QString>(expected.begin(), expected.end()).size(), expected.size());
 
@@ -47,21 +45,11 @@ private slots:
 
     void exactClasses_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("cls");
-        for (const FormObject &o : allObjects())
-            QTest::newRow(qPrintable(o.name)) << o.name << o.cls;
+        ObjectTable::columns();
+        ObjectTable::rows(allObjects());
     }
 
-    void exactClasses()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QString why;
-        QObject *o = findOne(f->host, name, &why);
-        QVERIFY2(o, qPrintable(why));
-        QCOMPARE(FormProbe::className(o), cls);
-    }
+    void exactClasses() { ObjectTable::verifyRow(*f); }
 
     void classCounts_data()
     {
@@ -85,10 +73,7 @@ private slots:
     {
         QFETCH(QString, cls);
         QFETCH(int, count);
-        int n = 0;
-        for (QObject *o : FormProbe::namedObjects(f->host))
-            n += FormProbe::className(o) == cls ? 1 : 0;
-        QCOMPARE(n, count);
+        QCOMPARE(countOfClass(f->host, cls), count);
     }
 
     void widgetsAndLayouts()
@@ -170,9 +155,7 @@ private slots:
 
     void stacks_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("pages");
-        QTest::addColumn<int>("current");
+        StackTable::columns();
         QTest::newRow("main pages")
             << "MainTab"
             << QStringList {"Parameter", "page", "tab_13", "MAPCalibration", "Diagnosis", "Scope"}
@@ -186,21 +169,7 @@ private slots:
     }
 
     // Page order and start page of every stack, also with a translation.
-    void stacks()
-    {
-        QFETCH(QString, name);
-        QFETCH(QStringList, pages);
-        QFETCH(int, current);
-        for (bool marked : {false, true}) {
-            auto *stack = qobject_cast<QStackedWidget *>(f->object(name, marked));
-            QVERIFY(stack);
-            QStringList actual;
-            for (int i = 0; i < stack->count(); ++i)
-                actual.append(stack->widget(i)->objectName());
-            QCOMPARE(actual, pages);
-            QCOMPARE(stack->currentIndex(), current);
-        }
-    }
+    void stacks() { StackTable::verifyRow(*f); }
 
     void comboStartIndexes_data()
     {
@@ -223,8 +192,7 @@ private slots:
 
     void bindings_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("signal");
+        BindingTable::columns();
         for (const Binding &b : boundSignals()) {
             const QByteArray slot = "on_" + b.object.toLatin1() + '_' + b.signal;
             QTest::newRow(slot.constData()) << b.object << b.signal;
@@ -233,15 +201,7 @@ private slots:
 
     // The object exists once in the whole window (so the connect-by-name
     // finds it and no other) and has the signal its slot is named after.
-    void bindings()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, signal);
-        QObject *o = f->object(name);
-        QVERIFY(o);
-        QCOMPARE(f->host->findChildren<QObject *>(name).size(), 1);
-        QVERIFY2(o->metaObject()->indexOfSignal(signal.constData()) >= 0, signal.constData());
-    }
+    void bindings() { BindingTable::verifyRow(*f); }
 
     void bindingsListedOnce()
     {

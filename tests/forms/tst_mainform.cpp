@@ -91,12 +91,6 @@ private:
     template<typename T> T *widget(const QString &name) { return f->widget<T>(name); }
     QLayout *layout(const QString &name) { return f->layout(name); }
 
-    void addObjects(const QList<FormObject> &list)
-    {
-        for (const FormObject &o : list)
-            QTest::newRow(qPrintable(o.name)) << o.name << o.cls;
-    }
-
 private slots:
     void initTestCase() { f = new FormFixture; }
     void cleanupTestCase() { delete f; }
@@ -118,56 +112,26 @@ private slots:
 
     void objectsExist_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("cls");
-        addObjects(frameObjects());
-        addObjects(titleBarObjects());
-        addObjects(livePanelObjects());
-        addObjects(navigationObjects());
-        addObjects(vehiclePageObjects());
+        ObjectTable::columns();
+        ObjectTable::rows(frameObjects());
+        ObjectTable::rows(titleBarObjects());
+        ObjectTable::rows(livePanelObjects());
+        ObjectTable::rows(navigationObjects());
+        ObjectTable::rows(vehiclePageObjects());
     }
 
-    void objectsExist()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QString why;
-        QObject *o = findOne(f->host, name, &why);
-        QVERIFY2(o, qPrintable(why));
-        QCOMPARE(FormProbe::className(o), cls);
-    }
+    void objectsExist() { ObjectTable::verifyRow(*f); }
 
     // The finished parts hold exactly their listed objects, no more.
     void finishedPartsComplete_data()
     {
-        QTest::addColumn<QString>("root");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<int>("spacers");
-        auto names = [](const QList<FormObject> &list) {
-            QStringList out;
-            for (const FormObject &o : list)
-                out.append(o.name);
-            return out;
-        };
+        PartTable::columns();
         QTest::newRow("title bar") << "r_Speed_W_2" << names(titleBarObjects()) << 1;
         QTest::newRow("live panel") << "RightGUI" << names(livePanelObjects()) << 16;
         QTest::newRow("vehicle page") << "tab_4" << names(vehiclePageObjects()) << 28;
     }
 
-    void finishedPartsComplete()
-    {
-        QFETCH(QString, root);
-        QFETCH(QStringList, expected);
-        QFETCH(int, spacers);
-        auto *top = widget<QWidget>(root);
-        QVERIFY(top);
-        QStringList found = FormProbe::namedObjects(top).keys();
-        found.append(root);
-        found.sort();
-        expected.sort();
-        QCOMPARE(found, expected);
-        QCOMPARE(FormProbe::spacers(FormProbe::layouts(top)).size(), spacers);
-    }
+    void finishedPartsComplete() { PartTable::verifyRow(*f); }
 
     void classCounts_data()
     {
@@ -229,10 +193,7 @@ private slots:
         QFETCH(int, count);
         auto *top = widget<QWidget>(root);
         QVERIFY(top);
-        int n = 0;
-        for (QObject *o : FormProbe::namedObjects(top))
-            n += FormProbe::className(o) == cls ? 1 : 0;
-        QCOMPARE(n, count);
+        QCOMPARE(countOfClass(top, cls), count);
     }
 
     // Objects the host has slots for, which the form deliberately lacks.
@@ -278,14 +239,8 @@ private slots:
     // Widget settings, read through the toolkit's properties.
     void properties_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("property");
-        QTest::addColumn<QVariant>("expected");
-        auto add = [](const char *name, const char *prop, const QVariant &v) {
-            QTest::newRow(
-                qPrintable(QStringLiteral("%1.%2").arg(QLatin1String(name), QLatin1String(prop))))
-                << QString::fromLatin1(name) << QByteArray(prop) << v;
-        };
+        using PropertyTable::add;
+        PropertyTable::columns();
         using P = QSizePolicy;
         const QString menuStyle = QStringLiteral(
             "QToolButton{\ncolor: white;\n}\nQToolButton::menu-indicator{\nimage:none;\n}\n"
@@ -521,16 +476,7 @@ private slots:
             add(g, "title", QString());
     }
 
-    void properties()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, property);
-        QFETCH(QVariant, expected);
-        QObject *o = object(name);
-        QVERIFY(o);
-        QString why;
-        QVERIFY2(sameValue(o, property.constData(), expected, &why), qPrintable(why));
-    }
+    void properties() { PropertyTable::verifyRow(*f); }
 
     // Every widget of the live panel shows the panel's font, set on the
     // panel or given again on the widget, except where its row sets another.
@@ -588,9 +534,7 @@ private slots:
 
     void icons_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("resource");
-        QTest::addColumn<QSize>("iconSize");
+        IconTable::columns();
         QTest::newRow("menu") << "mainGUImenu"
                               << ":/images/triangle.png" << QSize(25, 25);
         QTest::newRow("ECU link") << "ConnectInfo_dispaly"
@@ -599,19 +543,7 @@ private slots:
                                   << ":/images/OBD_NO.png" << QSize(60, 60);
     }
 
-    void icons()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, resource);
-        QFETCH(QSize, iconSize);
-        QVERIFY(QFile::exists(resource));
-        auto *button = widget<QAbstractButton>(name);
-        QVERIFY(button);
-        QVERIFY(!button->icon().isNull());
-        QCOMPARE(button->iconSize(), iconSize);
-        QCOMPARE(button->icon().pixmap(iconSize).toImage(),
-                 QIcon(resource).pixmap(iconSize).toImage());
-    }
+    void icons() { IconTable::verifyRow<QAbstractButton>(*f); }
 
     // The form gives the window buttons and the injector buttons no picture.
     void buttonsWithoutPictures_data()
@@ -743,9 +675,7 @@ private slots:
         QVERIFY(o);
         QCOMPARE(captionOf(o, kind), sources);
         for (const QString &s : sources) {
-            int asked = 0;
-            for (const RecordingTranslator::Call &c : f->calls)
-                asked += c.source == s ? 1 : 0;
+            const int asked = f->asked(s);
             if (translated && !s.isEmpty())
                 QVERIFY2(asked > 0, qPrintable(s));
             else
@@ -783,9 +713,7 @@ private slots:
 
     void stacks_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("pages");
-        QTest::addColumn<int>("current");
+        StackTable::columns();
         QTest::newRow("main pages")
             << "MainTab"
             << QStringList {"Parameter", "page", "tab_13", "MAPCalibration", "Diagnosis", "Scope"}
@@ -795,19 +723,7 @@ private slots:
             << 3;
     }
 
-    void stacks()
-    {
-        QFETCH(QString, name);
-        QFETCH(QStringList, pages);
-        QFETCH(int, current);
-        auto *stack = widget<QStackedWidget>(name);
-        QVERIFY(stack);
-        QStringList actual;
-        for (int i = 0; i < stack->count(); ++i)
-            actual.append(stack->widget(i)->objectName());
-        QCOMPARE(actual, pages);
-        QCOMPARE(stack->currentIndex(), current);
-    }
+    void stacks() { StackTable::verifyRow(*f); }
 
     void tabBars_data()
     {
@@ -847,15 +763,8 @@ private slots:
 
     void spinBoxes_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("maximum");
-        QTest::addColumn<double>("step");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<double>("value");
-        auto add = [](const char *n, double lo, double hi, double step, int dec, double v) {
-            QTest::newRow(n) << QString::fromLatin1(n) << lo << hi << step << dec << v;
-        };
+        using SpinBoxTable::add;
+        SpinBoxTable::columns();
         add("jetIdenVot", 1.0, 11.0, 0.1, 1, 5.0);
         add("jetDrvVot", 0.0, 10.0, 0.1, 1, 5.0);
         add("jetAngle", 0, 360, 1, 0, 0);
@@ -872,33 +781,7 @@ private slots:
     }
 
     // Ranges, steps, start values; typing reports only when the edit ends.
-    void spinBoxes()
-    {
-        QFETCH(QString, name);
-        QFETCH(double, minimum);
-        QFETCH(double, maximum);
-        QFETCH(double, step);
-        QFETCH(int, decimals);
-        QFETCH(double, value);
-        auto *box = widget<QAbstractSpinBox>(name);
-        QVERIFY(box);
-        QVERIFY(!box->keyboardTracking());
-        if (auto *d = qobject_cast<QDoubleSpinBox *>(box)) {
-            QCOMPARE(decimals, d->decimals());
-            QCOMPARE(d->minimum(), minimum);
-            QCOMPARE(d->maximum(), maximum);
-            QCOMPARE(d->singleStep(), step);
-            QCOMPARE(d->value(), value);
-        } else {
-            auto *s = qobject_cast<QSpinBox *>(box);
-            QVERIFY(s);
-            QCOMPARE(decimals, -1);
-            QCOMPARE(double(s->minimum()), minimum);
-            QCOMPARE(double(s->maximum()), maximum);
-            QCOMPARE(double(s->singleStep()), step);
-            QCOMPARE(double(s->value()), value);
-        }
-    }
+    void spinBoxes() { SpinBoxTable::verifyRow(*f); }
 
     void comboBoxes_data()
     {
@@ -943,13 +826,8 @@ private slots:
 
     void layouts_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("hSpacing");
-        QTest::addColumn<int>("vSpacing");
-        QTest::addColumn<QList<int>>("margins"); // -1: the side is left to the style
-        auto add = [](const char *n, int h, int v, QList<int> m) {
-            QTest::newRow(n) << QString::fromLatin1(n) << h << v << m;
-        };
+        using LayoutTable::add;
+        LayoutTable::columns();
         add("verticalLayout_26", 0, 0, {0, 0, 0, 0});
         add("gridLayout_2", 0, 0, {0, 0, 0, 0});
         add("gridLayout_69", 6, 6, {9, 0, 9, 0});
@@ -982,30 +860,7 @@ private slots:
         add("gridLayout_60", 6, 6, {0, 0, 0, 0});
     }
 
-    void layouts()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, hSpacing);
-        QFETCH(int, vSpacing);
-        QFETCH(QList<int>, margins);
-        QLayout *l = layout(name);
-        QVERIFY(l);
-        if (auto *g = qobject_cast<QGridLayout *>(l)) {
-            QCOMPARE(g->horizontalSpacing(), hSpacing);
-            QCOMPARE(g->verticalSpacing(), vSpacing);
-        } else {
-            QCOMPARE(hSpacing, vSpacing);
-            QCOMPARE(l->spacing(), hSpacing);
-        }
-        const QStyle::PixelMetric sides[]
-            = {QStyle::PM_LayoutLeftMargin, QStyle::PM_LayoutTopMargin,
-               QStyle::PM_LayoutRightMargin, QStyle::PM_LayoutBottomMargin};
-        QList<int> expected;
-        for (int i = 0; i < 4; ++i)
-            expected.append(margins.at(i) >= 0 ? margins.at(i) : defaultMargin(l, sides[i]));
-        const QMargins m = l->contentsMargins();
-        QCOMPARE((QList<int> {m.left(), m.top(), m.right(), m.bottom()}), expected);
-    }
+    void layouts() { LayoutTable::verifyRow(*f); }
 
     void rowStretch()
     {
@@ -1019,53 +874,42 @@ private slots:
     // (column -1).
     void places_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("layoutName");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("rowSpan");
-        QTest::addColumn<int>("columnSpan");
-        auto add = [](const char *n, const char *l, int r, int c, int rs = 1, int cs = 1) {
-            QTest::newRow(n) << QString::fromLatin1(n) << QString::fromLatin1(l) << r << c << rs
-                             << cs;
-        };
-        auto box = [](const char *n, const char *l, int index) {
-            QTest::newRow(n) << QString::fromLatin1(n) << QString::fromLatin1(l) << index << -1 << 0
-                             << 0;
-        };
+        using PlaceTable::box;
+        using PlaceTable::cell;
+        PlaceTable::columns();
         box("frame_6", "verticalLayout_26", 0);
-        add("r_Speed_W_2", "gridLayout_2", 0, 0, 1, 2);
-        add("LeftGUI", "gridLayout_2", 1, 0);
-        add("RightGUI", "gridLayout_2", 1, 1);
-        add("label_14", "gridLayout_69", 0, 0);
-        add("eCUInfo", "gridLayout_69", 0, 1);
-        add("CVN_Lab", "gridLayout_69", 0, 3);
-        add("CALID_Lab", "gridLayout_69", 0, 4);
-        add("mainGUImenu", "gridLayout_69", 0, 5);
-        add("mainGUIminiz", "gridLayout_69", 0, 6);
-        add("mainGUImaxornor", "gridLayout_69", 0, 7);
-        add("mainGUIclose", "gridLayout_69", 0, 8);
-        add("r_PetrolGasTime_W", "gridLayout_7", 0, 0);
-        add("gridLayout_65", "gridLayout_7", 1, 0);
-        add("gridLayout_67", "gridLayout_65", 0, 0);
-        add("gridLayout_66", "gridLayout_65", 0, 1);
-        add("widget", "gridLayout_65", 0, 2);
-        add("l_LoadParameter_btn", "gridLayout_67", 0, 0);
-        add("l_SaveParameter_btn", "gridLayout_67", 1, 0);
-        add("l_FactoryParameter_btn", "gridLayout_67", 2, 0);
-        add("ConnectInfo_dispaly_1", "gridLayout_66", 0, 0);
-        add("ConnectInfo_dispaly", "gridLayout_66", 1, 0);
+        cell("r_Speed_W_2", "gridLayout_2", 0, 0, 1, 2);
+        cell("LeftGUI", "gridLayout_2", 1, 0);
+        cell("RightGUI", "gridLayout_2", 1, 1);
+        cell("label_14", "gridLayout_69", 0, 0);
+        cell("eCUInfo", "gridLayout_69", 0, 1);
+        cell("CVN_Lab", "gridLayout_69", 0, 3);
+        cell("CALID_Lab", "gridLayout_69", 0, 4);
+        cell("mainGUImenu", "gridLayout_69", 0, 5);
+        cell("mainGUIminiz", "gridLayout_69", 0, 6);
+        cell("mainGUImaxornor", "gridLayout_69", 0, 7);
+        cell("mainGUIclose", "gridLayout_69", 0, 8);
+        cell("r_PetrolGasTime_W", "gridLayout_7", 0, 0);
+        cell("gridLayout_65", "gridLayout_7", 1, 0);
+        cell("gridLayout_67", "gridLayout_65", 0, 0);
+        cell("gridLayout_66", "gridLayout_65", 0, 1);
+        cell("widget", "gridLayout_65", 0, 2);
+        cell("l_LoadParameter_btn", "gridLayout_67", 0, 0);
+        cell("l_SaveParameter_btn", "gridLayout_67", 1, 0);
+        cell("l_FactoryParameter_btn", "gridLayout_67", 2, 0);
+        cell("ConnectInfo_dispaly_1", "gridLayout_66", 0, 0);
+        cell("ConnectInfo_dispaly", "gridLayout_66", 1, 0);
         box("groupBox", "verticalLayout_28", 0);
-        add("verticalLayout_27", "gridLayout_3", 0, 0);
+        cell("verticalLayout_27", "gridLayout_3", 0, 0);
         const char *cylinderRows[]
             = {"horizontalLayout_80",  "horizontalLayout_93", "horizontalLayout_97",
                "horizontalLayout_98",  "horizontalLayout_99", "horizontalLayout_100",
                "horizontalLayout_101", "horizontalLayout_102"};
         for (int i = 0; i < 8; ++i)
-            add(cylinderRows[i], "gridLayout_3", i + 1, 0);
-        add("horizontalLayout_116", "gridLayout_3", 9, 0);
-        add("line_20", "gridLayout_3", 10, 0);
-        add("verticalLayout_15", "gridLayout_3", 11, 0);
+            cell(cylinderRows[i], "gridLayout_3", i + 1, 0);
+        cell("horizontalLayout_116", "gridLayout_3", 9, 0);
+        cell("line_20", "gridLayout_3", 10, 0);
+        cell("verticalLayout_15", "gridLayout_3", 11, 0);
         const char *quantityRows[]
             = {"horizontalLayout_82", "horizontalLayout_8",  "horizontalLayout_9",
                "horizontalLayout_10", "horizontalLayout_11", "horizontalLayout_12",
@@ -1073,9 +917,9 @@ private slots:
                "horizontalLayout_51", "horizontalLayout_57", "horizontalLayout_69",
                "horizontalLayout_58"};
         for (int i = 0; i < 13; ++i)
-            add(quantityRows[i], "gridLayout_3", 12 + i, 0);
-        add("horizontalLayout_18", "gridLayout_3", 25, 0);
-        add("horizontalLayout_21", "gridLayout_3", 26, 0);
+            cell(quantityRows[i], "gridLayout_3", 12 + i, 0);
+        cell("horizontalLayout_18", "gridLayout_3", 25, 0);
+        cell("horizontalLayout_21", "gridLayout_3", 26, 0);
         box("r_GasTmp_txt_7", "verticalLayout_27", 0);
         box("line_5", "verticalLayout_27", 1);
         box("scop_Inj_Oil_Time_New_ENBtn", "horizontalLayout_80", 0);
@@ -1104,89 +948,59 @@ private slots:
         box("shortTirmLab_B2", "horizontalLayout_18", 6);
         box("longTrimLab_B2", "horizontalLayout_21", 6);
         box("frame_5", "verticalLayout_7", 0);
-        add("tabBar_0", "gridLayout_59", 0, 0);
-        add("MainTab", "gridLayout_59", 1, 0);
-        add("tabBar_1", "gridLayout_28", 0, 0);
-        add("tabWidget", "gridLayout_28", 1, 0);
-        add("frame_2", "gridLayout_61", 0, 0);
-        add("m_BasicSetGroupBox", "gridLayout_5", 0, 0);
-        add("groupBox1", "gridLayout_5", 1, 0);
-        add("groupBox_2", "gridLayout_5", 2, 0);
-        add("label", "gridLayout_4", 0, 0, 1, 4);
-        add("line_6", "gridLayout_4", 1, 0, 1, 4);
-        add("horizontalLayout_29", "gridLayout_4", 2, 0, 1, 4);
-        add("horizontalLayout_2", "gridLayout_4", 6, 0, 1, 4);
-        add("horizontalLayout_44", "gridLayout_4", 7, 0, 2, 4);
-        add("label_Inj_Vot", "gridLayout_4", 9, 0);
-        add("m_Inj_Vot", "gridLayout_4", 9, 2);
-        add("InjVotRecacu_btn", "gridLayout_4", 9, 3);
-        add("horizontalLayout_45", "gridLayout_4", 10, 0, 1, 4);
-        add("horizontalLayout_50", "gridLayout_4", 11, 0, 1, 4);
+        cell("tabBar_0", "gridLayout_59", 0, 0);
+        cell("MainTab", "gridLayout_59", 1, 0);
+        cell("tabBar_1", "gridLayout_28", 0, 0);
+        cell("tabWidget", "gridLayout_28", 1, 0);
+        cell("frame_2", "gridLayout_61", 0, 0);
+        cell("m_BasicSetGroupBox", "gridLayout_5", 0, 0);
+        cell("groupBox1", "gridLayout_5", 1, 0);
+        cell("groupBox_2", "gridLayout_5", 2, 0);
+        cell("label", "gridLayout_4", 0, 0, 1, 4);
+        cell("line_6", "gridLayout_4", 1, 0, 1, 4);
+        cell("horizontalLayout_29", "gridLayout_4", 2, 0, 1, 4);
+        cell("horizontalLayout_2", "gridLayout_4", 6, 0, 1, 4);
+        cell("horizontalLayout_44", "gridLayout_4", 7, 0, 2, 4);
+        cell("label_Inj_Vot", "gridLayout_4", 9, 0);
+        cell("m_Inj_Vot", "gridLayout_4", 9, 2);
+        cell("InjVotRecacu_btn", "gridLayout_4", 9, 3);
+        cell("horizontalLayout_45", "gridLayout_4", 10, 0, 1, 4);
+        cell("horizontalLayout_50", "gridLayout_4", 11, 0, 1, 4);
         box("label_46", "horizontalLayout_29", 0);
         box("m_ParacylinderTypeC", "horizontalLayout_29", 2);
         box("jetIdenVot", "horizontalLayout_44", 2);
-        add("label_8", "gridLayout_76", 0, 0);
-        add("horizontalLayout_17", "gridLayout_76", 2, 0);
-        add("gridLayout_75", "gridLayout_76", 5, 0);
-        add("gridLayout_39", "gridLayout_76", 10, 0);
-        add("horizontalLayout_19", "gridLayout_76", 12, 0);
-        add("InjCurrSiuTimeLab", "gridLayout_75", 0, 0);
-        add("InjSiuCurrWide", "gridLayout_75", 0, 2);
-        add("jetTime", "gridLayout_26", 0, 2);
+        cell("label_8", "gridLayout_76", 0, 0);
+        cell("horizontalLayout_17", "gridLayout_76", 2, 0);
+        cell("gridLayout_75", "gridLayout_76", 5, 0);
+        cell("gridLayout_39", "gridLayout_76", 10, 0);
+        cell("horizontalLayout_19", "gridLayout_76", 12, 0);
+        cell("InjCurrSiuTimeLab", "gridLayout_75", 0, 0);
+        cell("InjSiuCurrWide", "gridLayout_75", 0, 2);
+        cell("jetTime", "gridLayout_26", 0, 2);
         box("label_69", "horizontalLayout_40", 0);
         box("m_Cyl_Sequence", "horizontalLayout_40", 2);
         box("CylinderRecacu_btn", "horizontalLayout_40", 3);
         box("m_ParastartStopFlagChkBox", "horizontalLayout_19", 2);
-        add("horizontalLayout_27", "gridLayout_14", 2, 0);
-        add("horizontalLayout_30", "gridLayout_14", 6, 0);
-        add("gridLayout_60", "gridLayout_14", 7, 0);
-        add("gridLayout_64", "gridLayout_14", 8, 0);
-        add("CrankTimeLab", "gridLayout_60", 0, 0);
-        add("CrankTime", "gridLayout_60", 0, 1);
-        add("CrankTimeLab_4", "gridLayout_60", 0, 3);
-        add("CrankRate", "gridLayout_60", 0, 4);
-        add("CrankTimeLab_6", "gridLayout_64", 0, 3);
-        add("CrankRateM", "gridLayout_64", 0, 4);
+        cell("horizontalLayout_27", "gridLayout_14", 2, 0);
+        cell("horizontalLayout_30", "gridLayout_14", 6, 0);
+        cell("gridLayout_60", "gridLayout_14", 7, 0);
+        cell("gridLayout_64", "gridLayout_14", 8, 0);
+        cell("CrankTimeLab", "gridLayout_60", 0, 0);
+        cell("CrankTime", "gridLayout_60", 0, 1);
+        cell("CrankTimeLab_4", "gridLayout_60", 0, 3);
+        cell("CrankRate", "gridLayout_60", 0, 4);
+        cell("CrankTimeLab_6", "gridLayout_64", 0, 3);
+        cell("CrankRateM", "gridLayout_64", 0, 4);
     }
 
-    void places()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, layoutName);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        QFETCH(int, rowSpan);
-        QFETCH(int, columnSpan);
-        QObject *o = object(name);
-        QVERIFY(o);
-        const FormProbe::Place place = FormProbe::placeOf(f->host, o);
-        QVERIFY(place.layout);
-        QCOMPARE(place.layout->objectName(), layoutName);
-        if (column < 0) {
-            QCOMPARE(place.index, row);
-        } else {
-            QCOMPARE(place.row, row);
-            QCOMPARE(place.column, column);
-            QCOMPARE(place.rowSpan, rowSpan);
-            QCOMPARE(place.columnSpan, columnSpan);
-        }
-    }
+    void places() { PlaceTable::verifyRow(*f); }
 
     // Spacers by their layout and place (index in a box, or grid cell).
     void spacers_data()
     {
-        QTest::addColumn<QString>("layoutName");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QSize>("sizeHint");
-        QTest::addColumn<bool>("vertical");
-        auto cell = [](const char *tag, const char *l, int r, int c, QSize s, bool v = false) {
-            QTest::newRow(tag) << QString::fromLatin1(l) << -1 << r << c << s << v;
-        };
-        auto item = [](const char *tag, const char *l, int i, QSize s) {
-            QTest::newRow(tag) << QString::fromLatin1(l) << i << -1 << -1 << s << false;
-        };
+        using SpacerTable::cell;
+        using SpacerTable::item;
+        SpacerTable::columns();
         cell("title bar", "gridLayout_69", 0, 2, QSize(4000, 20));
         item("speed", "horizontalLayout_7", 1, QSize(40, 20));
         item("board temperature", "horizontalLayout_82", 1, QSize(40, 20));
@@ -1211,21 +1025,7 @@ private slots:
         cell("crank delay", "gridLayout_64", 0, 2, QSize(17, 0));
     }
 
-    void spacers()
-    {
-        QFETCH(QString, layoutName);
-        QFETCH(int, index);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        QFETCH(QSize, sizeHint);
-        QFETCH(bool, vertical);
-        QSpacerItem *s = FormProbe::spacerAt(layout(layoutName), index, row, column);
-        QVERIFY(s);
-        QCOMPARE(s->sizeHint(), sizeHint);
-        const QSizePolicy p = s->sizePolicy();
-        QCOMPARE(p.horizontalPolicy(), vertical ? QSizePolicy::Minimum : QSizePolicy::Expanding);
-        QCOMPARE(p.verticalPolicy(), vertical ? QSizePolicy::Expanding : QSizePolicy::Minimum);
-    }
+    void spacers() { SpacerTable::verifyRow(*f); }
 
     // Right after building, the live panel shows its placeholders.
     void livePanelStartsEmpty_data()
@@ -1258,12 +1058,8 @@ private slots:
     // exists once and has the signal the slot is named after.
     void bindings_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("signal");
-        auto add = [](const QString &n, const char *s) {
-            QTest::newRow(qPrintable(n + QLatin1Char('_') + QLatin1String(s)))
-                << n << QByteArray(s);
-        };
+        using BindingTable::add;
+        BindingTable::columns();
         for (const char *n :
              {"mainGUIclose",        "mainGUIminiz",           "mainGUImaxornor",
               "l_LoadParameter_btn", "l_SaveParameter_btn",    "l_FactoryParameter_btn",
@@ -1293,15 +1089,7 @@ private slots:
         add(QStringLiteral("m_ParastartStopFlagChkBox"), "clicked(bool)");
     }
 
-    void bindings()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, signal);
-        QObject *o = object(name);
-        QVERIFY(o);
-        QCOMPARE(f->host->findChildren<QObject *>(name).size(), 1);
-        QVERIFY2(o->metaObject()->indexOfSignal(signal.constData()) >= 0, signal.constData());
-    }
+    void bindings() { BindingTable::verifyRow(*f); }
 
     // The form binds the host's slots by name only once it is complete, so
     // building it calls none of them; afterwards they run on their signals,

@@ -34,14 +34,6 @@ const char *const Panel
 const char *const FaultTableStyle
     = "border-bottom-width: 0.5px;border-style: outset;border-color: rgb(229,229,229);";
 
-QStringList names(const QList<FormObject> &list)
-{
-    QStringList out;
-    for (const FormObject &o : list)
-        out.append(o.name);
-    return out;
-}
-
 // A host with slots standing for some of the handlers of these pages.
 class BindingHost : public FormHost
 {
@@ -102,30 +94,18 @@ private slots:
 
     void objectsExist_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("cls");
+        ObjectTable::columns();
         for (const auto &list :
              {obdPageObjects(), vehicleInfoPageObjects(), calibrationPageObjects(),
               curvesPageObjects(), mapPageObjects(), diagnosisPageObjects(), scopePageObjects()})
-            for (const FormObject &o : list)
-                QTest::newRow(qPrintable(o.name)) << o.name << o.cls;
+            ObjectTable::rows(list);
     }
 
-    void objectsExist()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QString why;
-        QObject *o = findOne(f->host, name, &why);
-        QVERIFY2(o, qPrintable(why));
-        QCOMPARE(FormProbe::className(o), cls);
-    }
+    void objectsExist() { ObjectTable::verifyRow(*f); }
 
     void pagesComplete_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<int>("spacers");
+        PartTable::columns();
         QTest::newRow("OBD settings") << "tab_8" << names(obdPageObjects()) << 13;
         QTest::newRow("vehicle information") << "tab_9" << names(vehicleInfoPageObjects()) << 1;
         QTest::newRow("automatic calibration") << "page" << names(calibrationPageObjects()) << 2;
@@ -135,54 +115,22 @@ private slots:
         QTest::newRow("oscilloscope") << "Scope" << names(scopePageObjects()) << 0;
     }
 
-    void pagesComplete()
-    {
-        QFETCH(QString, page);
-        QFETCH(QStringList, expected);
-        QFETCH(int, spacers);
-        auto *top = f->widget<QWidget>(page);
-        QVERIFY(top);
-        QStringList found = FormProbe::namedObjects(top).keys();
-        found.append(page);
-        found.sort();
-        expected.sort();
-        QCOMPARE(found, expected);
-        QCOMPARE(FormProbe::spacers(FormProbe::layouts(top)).size(), spacers);
-    }
+    void pagesComplete() { PartTable::verifyRow(*f); }
 
     void stacks_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("pages");
-        QTest::addColumn<int>("current");
+        StackTable::columns();
         QTest::newRow("correction pages")
             << "tabWidget_2"
             << QStringList {"tab_14", "tab_15", "tab_16", "tab_17", "page_2", "railPressTab"} << 0;
     }
 
-    void stacks()
-    {
-        QFETCH(QString, name);
-        QFETCH(QStringList, pages);
-        QFETCH(int, current);
-        auto *stack = f->widget<QStackedWidget>(name);
-        QVERIFY(stack);
-        QStringList actual;
-        for (int i = 0; i < stack->count(); ++i)
-            actual.append(stack->widget(i)->objectName());
-        QCOMPARE(actual, pages);
-        QCOMPARE(stack->currentIndex(), current);
-    }
+    void stacks() { StackTable::verifyRow(*f); }
 
     void properties_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("property");
-        QTest::addColumn<QVariant>("expected");
-        auto add = [](const QString &name, const char *prop, const QVariant &v) {
-            QTest::newRow(qPrintable(name + QLatin1Char('.') + QLatin1String(prop)))
-                << name << QByteArray(prop) << v;
-        };
+        using PropertyTable::add;
+        PropertyTable::columns();
         using P = QSizePolicy;
         const QString panel = QString::fromLatin1(Panel);
         const QString line = QStringLiteral("border:2px solid #999999;");
@@ -353,14 +301,7 @@ private slots:
         add("m_scopStartorStop", "checked", false);
     }
 
-    void properties()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, property);
-        QFETCH(QVariant, expected);
-        QString why;
-        QVERIFY2(checkProperty(*f, name, property, expected, &why), qPrintable(why));
-    }
+    void properties() { PropertyTable::verifyRow(*f); }
 
     void titles_data()
     {
@@ -430,12 +371,7 @@ private slots:
 
     void spinBoxes_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("maximum");
-        QTest::addColumn<double>("step");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<double>("value");
+        SpinBoxTable::columns();
         QTest::newRow("OBD interval") << "m_OBD_Speed_C" << 10.0 << 250.0 << 10.0 << -1 << 100.0;
         QTest::newRow("lower limit")
             << "m_ParaOBD_Adaptive_Min_C" << -25.0 << 0.0 << 1.0 << 0 << 0.0;
@@ -452,24 +388,11 @@ private slots:
             << "m_ParaInj_Compensation_Time_C" << 0.0 << 500.0 << 0.1 << 1 << 0.0;
     }
 
-    void spinBoxes()
-    {
-        QFETCH(QString, name);
-        QFETCH(double, minimum);
-        QFETCH(double, maximum);
-        QFETCH(double, step);
-        QFETCH(int, decimals);
-        QFETCH(double, value);
-        QString why;
-        QVERIFY2(checkSpinBox(*f, name, minimum, maximum, step, decimals, value, false, &why),
-                 qPrintable(why));
-    }
+    void spinBoxes() { SpinBoxTable::verifyRow(*f); }
 
     void comboBoxes_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("items");
-        QTest::addColumn<int>("current");
+        ComboItemsTable::columns();
         QTest::newRow("fault diagnosis") << "m_OBDFailDiagnosisEN_Com"
                                          << QStringList {"禁止", "AUTO", "CAN BUS2", "K-Line"} << 0;
         QTest::newRow("automatic clearing")
@@ -493,90 +416,64 @@ private slots:
             << 0;
     }
 
-    void comboBoxes()
-    {
-        QFETCH(QString, name);
-        QFETCH(QStringList, items);
-        QFETCH(int, current);
-        QObject *o = f->object(name);
-        QVERIFY(o);
-        QCOMPARE(captionOf(o, Caption::Items), items);
-        QCOMPARE(qobject_cast<QComboBox *>(o)->currentIndex(), current);
-        QStringList marked;
-        for (const QString &s : items)
-            marked.append(f->marking->marked(s));
-        QCOMPARE(captionOf(f->object(name, true), Caption::Items), marked);
-        QCOMPARE(qobject_cast<QComboBox *>(f->object(name, true))->currentIndex(), current);
-    }
+    void comboBoxes() { ComboItemsTable::verifyRow(*f); }
 
     void captions_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("source");
-        auto add = [](const char *n, const char *s) {
-            QTest::newRow(n) << QString::fromLatin1(n) << QString::fromUtf8(s);
-        };
-        add("label_25", "参数");
-        add("r_ShortTrim_Btn_1", "短期修正 B1");
-        add("r_LongTrim_Btn_2", "长期修正 B2");
-        add("r_OBD_MAP_S", "OBD.MAP(bar)");
-        add("r_OBD_MAP_S_txt", "n.a.");
-        add("label_5", "OBD燃油系统诊断");
-        add("label_77", "清除指令类型");
-        add("label_96", "OBD间隔时间（ms）");
-        add("label_79", "修正下限（%）");
-        add("label_123", "修正转速(RPM)");
-        add("label_125", "修正延迟(S)");
-        add("label_70", "OBD额外设定");
-        add("label_63", "清除故障码1：P");
-        add("DCTBtn_2", "写入");
-        add("label_7", "故障码信息");
-        add("m_OilDiaClear_Btn", "清除");
-        add("m_OBD_Clear_Speed_I", "");
-        add("label_16", "怠速自动标定");
-        add("m_autoCalChangeTypeC", "全部喷嘴一起工作");
-        add("m_autoStartStop", "开始");
-        add("label_133", "怠速标定进度");
-        add("m_Runautocali_C", "使能行驶自动标定");
-        add("label_20", "太小");
-        add("label_21", "合适");
-        add("label_41", "太大");
-        add("m_SpeedCrecManul_Btn", "手动");
-        add("m_TempCrecClose_Btn", "关闭");
-        add("railPressManulBtn", "手动");
-        add("label_106", "全段比例");
-        add("label_107", "全段偏移(ms）");
-        add("m_PressureRstClose_Btn", "默认");
-        add("railPressBtn", "默认");
-        add("m_Map0Left_Btn", "");
-        add("m_Map0RstParamete_Btn", "恢复默认");
-        add("m_mapChangeNtn", "MAP表头修改");
-        add("chk", "图配置文件");
-        add("label_22", "燃气系统诊断");
-        add("m_gasDiaENC_Cek", "严重故障转油");
-        add("m_gasDiaDisC_Cek", "冻结帧");
-        add("label_108", "电磁阀测试功能");
-        add("label_114", "电磁阀");
-        add("label_124", "测试功能");
-        add("injLab_1", "喷阀1");
-        add("injLab_8", "喷阀8");
-        add("injLab_9", "减压器电磁阀");
-        add("injBtn_5", "测试");
-        add("m_scopStartorStop", "开始");
-        add("scop_Save", "保存");
-        add("scope_load", "加载");
+        using CaptionTable::text;
+        CaptionTable::columns();
+        text("label_25", "参数");
+        text("r_ShortTrim_Btn_1", "短期修正 B1");
+        text("r_LongTrim_Btn_2", "长期修正 B2");
+        text("r_OBD_MAP_S", "OBD.MAP(bar)");
+        text("r_OBD_MAP_S_txt", "n.a.");
+        text("label_5", "OBD燃油系统诊断");
+        text("label_77", "清除指令类型");
+        text("label_96", "OBD间隔时间（ms）");
+        text("label_79", "修正下限（%）");
+        text("label_123", "修正转速(RPM)");
+        text("label_125", "修正延迟(S)");
+        text("label_70", "OBD额外设定");
+        text("label_63", "清除故障码1：P");
+        text("DCTBtn_2", "写入");
+        text("label_7", "故障码信息");
+        text("m_OilDiaClear_Btn", "清除");
+        text("m_OBD_Clear_Speed_I", "");
+        text("label_16", "怠速自动标定");
+        text("m_autoCalChangeTypeC", "全部喷嘴一起工作");
+        text("m_autoStartStop", "开始");
+        text("label_133", "怠速标定进度");
+        text("m_Runautocali_C", "使能行驶自动标定");
+        text("label_20", "太小");
+        text("label_21", "合适");
+        text("label_41", "太大");
+        text("m_SpeedCrecManul_Btn", "手动");
+        text("m_TempCrecClose_Btn", "关闭");
+        text("railPressManulBtn", "手动");
+        text("label_106", "全段比例");
+        text("label_107", "全段偏移(ms）");
+        text("m_PressureRstClose_Btn", "默认");
+        text("railPressBtn", "默认");
+        text("m_Map0Left_Btn", "");
+        text("m_Map0RstParamete_Btn", "恢复默认");
+        text("m_mapChangeNtn", "MAP表头修改");
+        text("chk", "图配置文件");
+        text("label_22", "燃气系统诊断");
+        text("m_gasDiaENC_Cek", "严重故障转油");
+        text("m_gasDiaDisC_Cek", "冻结帧");
+        text("label_108", "电磁阀测试功能");
+        text("label_114", "电磁阀");
+        text("label_124", "测试功能");
+        text("injLab_1", "喷阀1");
+        text("injLab_8", "喷阀8");
+        text("injLab_9", "减压器电磁阀");
+        text("injBtn_5", "测试");
+        text("m_scopStartorStop", "开始");
+        text("scop_Save", "保存");
+        text("scope_load", "加载");
     }
 
-    void captions()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, source);
-        QCOMPARE(captionOf(f->object(name), Caption::Text), QStringList {source});
-        const QString marked = source.isEmpty() ? source : f->marking->marked(source);
-        QCOMPARE(captionOf(f->object(name, true), Caption::Text), QStringList {marked});
-        if (!source.isEmpty())
-            QVERIFY(f->asked(source) > 0);
-    }
+    void captions() { CaptionTable::verifyRow(*f); }
 
     void tabBars_data()
     {
@@ -850,13 +747,8 @@ private slots:
 
     void layouts_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("hSpacing");
-        QTest::addColumn<int>("vSpacing");
-        QTest::addColumn<QList<int>>("margins");
-        auto add = [](const char *n, int h, int v, QList<int> m) {
-            QTest::newRow(n) << QString::fromLatin1(n) << h << v << m;
-        };
+        using LayoutTable::add;
+        LayoutTable::columns();
         add("gridLayout_54", 6, 6, {11, 11, 11, 11});
         add("gridLayout_22", 6, 6, {-1, 0, -1, -1});
         add("gridLayout_74", 1, 1, {-1, 1, -1, -1});
@@ -893,15 +785,7 @@ private slots:
         add("gridLayout_10", 6, 6, {11, 11, 11, 11});
     }
 
-    void layouts()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, hSpacing);
-        QFETCH(int, vSpacing);
-        QFETCH(QList<int>, margins);
-        QString why;
-        QVERIFY2(checkLayout(*f, name, hSpacing, vSpacing, margins, &why), qPrintable(why));
-    }
+    void layouts() { LayoutTable::verifyRow(*f); }
 
     void stretchFactors()
     {
@@ -922,18 +806,9 @@ private slots:
 
     void places_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("layoutName");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("rowSpan");
-        QTest::addColumn<int>("columnSpan");
-        auto cell = [](const QString &n, const char *l, int r, int c, int rs = 1, int cs = 1) {
-            QTest::newRow(qPrintable(n)) << n << QString::fromLatin1(l) << r << c << rs << cs;
-        };
-        auto box = [](const QString &n, const char *l, int index) {
-            QTest::newRow(qPrintable(n)) << n << QString::fromLatin1(l) << index << -1 << 0 << 0;
-        };
+        using PlaceTable::box;
+        using PlaceTable::cell;
+        PlaceTable::columns();
         cell("widget1", "gridLayout_54", 0, 0);
         cell("groupBox_3", "gridLayout_22", 0, 0);
         cell("m_OilDisGroupBox", "gridLayout_22", 1, 0);
@@ -1076,24 +951,11 @@ private slots:
         cell("scope_load", "gridLayout_10", 5, 2);
     }
 
-    void places()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, layoutName);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        QFETCH(int, rowSpan);
-        QFETCH(int, columnSpan);
-        QString why;
-        QVERIFY2(checkPlace(*f, name, layoutName, row, column, rowSpan, columnSpan, &why),
-                 qPrintable(why));
-    }
+    void places() { PlaceTable::verifyRow(*f); }
 
     void emptyCells_data()
     {
-        QTest::addColumn<QString>("layoutName");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
+        EmptyCellTable::columns();
         QTest::newRow("calibration row 0") << "gridLayout_27" << 0 << 0;
         QTest::newRow("calibration row 3") << "gridLayout_27" << 3 << 0;
         QTest::newRow("pressure panel (0,2)") << "gridLayout_23" << 0 << 2;
@@ -1101,30 +963,13 @@ private slots:
         QTest::newRow("coolant panel (0,2)") << "gridLayout_33" << 0 << 2;
     }
 
-    void emptyCells()
-    {
-        QFETCH(QString, layoutName);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        auto *g = qobject_cast<QGridLayout *>(f->layout(layoutName));
-        QVERIFY(g);
-        QVERIFY(!g->itemAtPosition(row, column));
-    }
+    void emptyCells() { EmptyCellTable::verifyRow(*f); }
 
     void spacers_data()
     {
-        QTest::addColumn<QString>("layoutName");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QSize>("sizeHint");
-        QTest::addColumn<bool>("vertical");
-        auto cell = [](const char *tag, const char *l, int r, int c, QSize s, bool v = false) {
-            QTest::newRow(tag) << QString::fromLatin1(l) << -1 << r << c << s << v;
-        };
-        auto item = [](const char *tag, const char *l, int i, QSize s, bool v = false) {
-            QTest::newRow(tag) << QString::fromLatin1(l) << i << -1 << -1 << s << v;
-        };
+        using SpacerTable::cell;
+        using SpacerTable::item;
+        SpacerTable::columns();
         cell("OBD page side", "gridLayout_54", 0, 1, QSize(22, 20));
         cell("OBD page bottom", "gridLayout_54", 1, 0, QSize(20, 300), true);
         cell("trims", "gridLayout_6", 2, 1, QSize(37, 0));
@@ -1152,24 +997,13 @@ private slots:
         item("test heading", "horizontalLayout_127", 1, QSize(40, 20));
     }
 
-    void spacers()
-    {
-        QFETCH(QString, layoutName);
-        QFETCH(int, index);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        QFETCH(QSize, sizeHint);
-        QFETCH(bool, vertical);
-        QString why;
-        QVERIFY2(checkSpacer(*f, layoutName, index, row, column, sizeHint, vertical, &why),
-                 qPrintable(why));
-    }
+    void spacers() { SpacerTable::verifyRow(*f); }
 
     // Creation order where it differs from the order of the cells: the plots,
     // and the tab bars built after their page stacks.
     void creationOrder_data()
     {
-        QTest::addColumn<QStringList>("names");
+        OrderTable::columns();
         QTest::newRow("plots") << QStringList {"scope",     "scope_4",   "scope_3",
                                                "scope_2",   "scope_5",   "m_scopStartorStop",
                                                "scop_Save", "scope_load"};
@@ -1185,21 +1019,12 @@ private slots:
             "r_LongTrim_Btn_2", "r_LongTrim_txt_2", "r_OBD_MAP_S",       "r_OBD_MAP_S_txt"};
     }
 
-    void creationOrder()
-    {
-        QFETCH(QStringList, names);
-        QString why;
-        QVERIFY2(inChainOrder(focusChain(f->host), names, &why), qPrintable(why));
-    }
+    void creationOrder() { OrderTable::verifyRow(*f); }
 
     void bindings_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("signal");
-        auto add = [](const QString &n, const char *s) {
-            QTest::newRow(qPrintable(n + QLatin1Char('_') + QLatin1String(s)))
-                << n << QByteArray(s);
-        };
+        using BindingTable::add;
+        BindingTable::columns();
         for (const char *n :
              {"m_OBDFailDiagnosisEN_Com", "m_OBDAutoAdaptiveEn_Box", "m_OBDEnabletime_Box",
               "m_AutoCalistyleTypeC", "m_AutoCaliStrongTypeC"})
@@ -1248,15 +1073,7 @@ private slots:
         add(QStringLiteral("m_OBD_Clear_Speed"), "sliderReleased()");
     }
 
-    void bindings()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, signal);
-        QObject *o = f->object(name);
-        QVERIFY(o);
-        QCOMPARE(f->host->findChildren<QObject *>(name).size(), 1);
-        QVERIFY2(o->metaObject()->indexOfSignal(signal.constData()) >= 0, signal.constData());
-    }
+    void bindings() { BindingTable::verifyRow(*f); }
 
     // Building runs no handler (the start indexes are set before the slots
     // are bound). Afterwards index changes from code reach the handlers

@@ -37,14 +37,6 @@ const QStringList InjectorTypes = {"Zelvar 1 Ohm",   "Zelvar 2 Ohm", "Zelvar 3 O
                                    "HANA 1.9ohm",    "HANA 1.3ohm",  "OMVL Fast",
                                    "Dymco 1.7"};
 
-QStringList names(const QList<FormObject> &list)
-{
-    QStringList out;
-    for (const FormObject &o : list)
-        out.append(o.name);
-    return out;
-}
-
 } // namespace
 
 class TestParameterPages : public QObject
@@ -65,49 +57,24 @@ private slots:
 
     void objectsExist_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("cls");
+        ObjectTable::columns();
         for (const auto &list :
              {conversionPageObjects(), sensorsPageObjects(), advancedPageObjects()})
-            for (const FormObject &o : list)
-                QTest::newRow(qPrintable(o.name)) << o.name << o.cls;
+            ObjectTable::rows(list);
     }
 
-    void objectsExist()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QString why;
-        QObject *o = findOne(f->host, name, &why);
-        QVERIFY2(o, qPrintable(why));
-        QCOMPARE(FormProbe::className(o), cls);
-    }
+    void objectsExist() { ObjectTable::verifyRow(*f); }
 
     // Each page holds exactly its listed objects and spacers.
     void pagesComplete_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<int>("spacers");
+        PartTable::columns();
         QTest::newRow("conversion") << "tab_5" << names(conversionPageObjects()) << 20;
         QTest::newRow("sensors") << "tab_6" << names(sensorsPageObjects()) << 29;
         QTest::newRow("advanced") << "tab_7" << names(advancedPageObjects()) << 15;
     }
 
-    void pagesComplete()
-    {
-        QFETCH(QString, page);
-        QFETCH(QStringList, expected);
-        QFETCH(int, spacers);
-        auto *top = f->widget<QWidget>(page);
-        QVERIFY(top);
-        QStringList found = FormProbe::namedObjects(top).keys();
-        found.append(page);
-        found.sort();
-        expected.sort();
-        QCOMPARE(found, expected);
-        QCOMPARE(FormProbe::spacers(FormProbe::layouts(top)).size(), spacers);
-    }
+    void pagesComplete() { PartTable::verifyRow(*f); }
 
     void pagePlaces_data()
     {
@@ -131,13 +98,8 @@ private slots:
 
     void properties_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("property");
-        QTest::addColumn<QVariant>("expected");
-        auto add = [](const QString &name, const char *prop, const QVariant &v) {
-            QTest::newRow(qPrintable(name + QLatin1Char('.') + QLatin1String(prop)))
-                << name << QByteArray(prop) << v;
-        };
+        using PropertyTable::add;
+        PropertyTable::columns();
         using P = QSizePolicy;
         const QVariant formFont = font(12, 50);
         const QString line = QStringLiteral("border:2px solid #999999;");
@@ -393,20 +355,11 @@ private slots:
         add("serialNumEdit", "maximumSize", QSize(121, Max));
     }
 
-    void properties()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, property);
-        QFETCH(QVariant, expected);
-        QString why;
-        QVERIFY2(checkProperty(*f, name, property, expected, &why), qPrintable(why));
-    }
+    void properties() { PropertyTable::verifyRow(*f); }
 
     void icons_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("resource");
-        QTest::addColumn<QSize>("iconSize");
+        IconTable::columns();
         const QString minus = QStringLiteral(":/images/Minussign.png");
         const QString plus = QStringLiteral(":/images/plus.png");
         QTest::newRow("O2 lower") << "m_O2emul_ValuetoS" << minus << QSize(50, 50);
@@ -419,16 +372,9 @@ private slots:
 
     void icons()
     {
-        QFETCH(QString, name);
         QFETCH(QString, resource);
-        QFETCH(QSize, iconSize);
-        QVERIFY(QFile::exists(resource));
         QVERIFY(QImage(resource).width() >= 50);
-        auto *button = f->widget<QToolButton>(name);
-        QVERIFY(button);
-        QCOMPARE(button->iconSize(), iconSize);
-        QCOMPARE(button->icon().pixmap(iconSize).toImage(),
-                 QIcon(resource).pixmap(iconSize).toImage());
+        IconTable::verifyRow<QToolButton>(*f);
     }
 
     // The bank buttons get their pictures from the page handlers only.
@@ -478,18 +424,13 @@ private slots:
 
     void spinBoxes_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<double>("minimum");
-        QTest::addColumn<double>("maximum");
-        QTest::addColumn<double>("step");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<double>("value");
+        SpinBoxTable::columns();
+        // Each starts at its lowest value, or at 0 where the range holds it.
         auto i = [](const QString &n, int lo, int hi, int step = 1) {
-            QTest::newRow(qPrintable(n))
-                << n << double(lo) << double(hi) << double(step) << -1 << double(qMax(lo, 0));
+            SpinBoxTable::add(n, lo, hi, step, -1, qMax(lo, 0));
         };
         auto d = [](const char *n, double lo, double hi, double step, int dec) {
-            QTest::newRow(n) << QString::fromLatin1(n) << lo << hi << step << dec << qMax(lo, 0.0);
+            SpinBoxTable::add(QString::fromLatin1(n), lo, hi, step, dec, qMax(lo, 0.0));
         };
         // Conversion settings.
         i("m_ParafuelChangeEngSpeedC", 500, 5000, 100);
@@ -534,18 +475,7 @@ private slots:
         i("m_Eng_hotstart_temp", 0, 100);
     }
 
-    void spinBoxes()
-    {
-        QFETCH(QString, name);
-        QFETCH(double, minimum);
-        QFETCH(double, maximum);
-        QFETCH(double, step);
-        QFETCH(int, decimals);
-        QFETCH(double, value);
-        QString why;
-        QVERIFY2(checkSpinBox(*f, name, minimum, maximum, step, decimals, value, false, &why),
-                 qPrintable(why));
-    }
+    void spinBoxes() { SpinBoxTable::verifyRow(*f); }
 
     // The pulse-width boxes keep the toolkit's own range, with one decimal.
     void pulseWidthRangeLeftToToolkit_data()
@@ -638,11 +568,8 @@ private slots:
 
     void comboBoxes_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("items");
-        auto add = [](const char *n, const QStringList &items) {
-            QTest::newRow(n) << QString::fromLatin1(n) << items;
-        };
+        using ComboItemsTable::add;
+        ComboItemsTable::columns();
         add("m_ParafuelChangeTypeC", {"加速转换", "减速转换"});
         add("m_Inj_Add_En", {"燃气", "燃油增加", "燃油"});
         add("m_ParaoSenserTypeC", {"不连接", "0-1V氧传感器", "0-5V氧传感器", "5-0V氧传感器"});
@@ -665,31 +592,13 @@ private slots:
 
     // The lists as the form gives them, item 0 current; each item captioned
     // through the translation.
-    void comboBoxes()
-    {
-        QFETCH(QString, name);
-        QFETCH(QStringList, items);
-        QObject *o = f->object(name);
-        QVERIFY(o);
-        QCOMPARE(captionOf(o, Caption::Items), items);
-        QCOMPARE(qobject_cast<QComboBox *>(o)->currentIndex(), 0);
-        QStringList marked;
-        for (const QString &s : items)
-            marked.append(f->marking->marked(s));
-        QCOMPARE(captionOf(f->object(name, true), Caption::Items), marked);
-    }
+    void comboBoxes() { ComboItemsTable::verifyRow(*f); }
 
     void captions_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<FormCheck::Caption>("kind");
-        QTest::addColumn<QString>("source");
-        auto text = [](const char *n, const char *s) {
-            QTest::newRow(n) << QString::fromLatin1(n) << Caption::Text << QString::fromUtf8(s);
-        };
-        auto title = [](const char *n) {
-            QTest::newRow(n) << QString::fromLatin1(n) << Caption::Title << QString();
-        };
+        using CaptionTable::text;
+        using CaptionTable::title;
+        CaptionTable::columns();
         text("label_4", "转为燃气设置");
         text("label_99", "转速/rpm");
         text("label_101", "水温/°C");
@@ -758,17 +667,7 @@ private slots:
 
     // Source texts right after building, each given through the translation
     // (an empty caption is set as an empty text, not translated).
-    void captions()
-    {
-        QFETCH(QString, name);
-        QFETCH(FormCheck::Caption, kind);
-        QFETCH(QString, source);
-        QCOMPARE(captionOf(f->object(name), kind), QStringList {source});
-        const QString marked = source.isEmpty() ? source : f->marking->marked(source);
-        QCOMPARE(captionOf(f->object(name, true), kind), QStringList {marked});
-        if (!source.isEmpty())
-            QVERIFY(f->asked(source) > 0);
-    }
+    void captions() { CaptionTable::verifyRow(*f); }
 
     // The boxes without a title: the form sets none, not even an empty one.
     void untitledBoxes_data()
@@ -789,14 +688,8 @@ private slots:
 
     void layouts_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("hSpacing");
-        QTest::addColumn<int>("vSpacing");
-        QTest::addColumn<QList<int>>("margins");
-        QTest::addColumn<QList<int>>("stretch"); // box layouts only
-        auto add = [](const char *n, int h, int v, QList<int> m, QList<int> s = {}) {
-            QTest::newRow(n) << QString::fromLatin1(n) << h << v << m << s;
-        };
+        using LayoutTable::add;
+        LayoutTable::columns();
         add("gridLayout_52", 6, 6, {11, 11, 11, 11});
         add("gridLayout_71", 6, 6, {-1, 0, -1, -1});
         add("verticalLayout_35", 1, 1, {9, 1, 9, -1}, {0, 0, 0, 0, 0, 0, 0});
@@ -846,33 +739,13 @@ private slots:
         add("horizontalLayout_31", 6, 6, {0, 0, 0, 0});
     }
 
-    void layouts()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, hSpacing);
-        QFETCH(int, vSpacing);
-        QFETCH(QList<int>, margins);
-        QFETCH(QList<int>, stretch);
-        QString why;
-        QVERIFY2(checkLayout(*f, name, hSpacing, vSpacing, margins, &why), qPrintable(why));
-        if (!stretch.isEmpty())
-            QCOMPARE(stretches(f->layout(name)), stretch);
-    }
+    void layouts() { LayoutTable::verifyRow(*f); }
 
     void places_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("layoutName");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("rowSpan");
-        QTest::addColumn<int>("columnSpan");
-        auto cell = [](const QString &n, const char *l, int r, int c, int rs = 1, int cs = 1) {
-            QTest::newRow(qPrintable(n)) << n << QString::fromLatin1(l) << r << c << rs << cs;
-        };
-        auto box = [](const QString &n, const char *l, int index) {
-            QTest::newRow(qPrintable(n)) << n << QString::fromLatin1(l) << index << -1 << 0 << 0;
-        };
+        using PlaceTable::box;
+        using PlaceTable::cell;
+        PlaceTable::columns();
         // Conversion settings.
         cell("frame_3", "gridLayout_52", 0, 0);
         cell("m_ConvSetGroupBox", "gridLayout_71", 0, 0);
@@ -1018,52 +891,22 @@ private slots:
         box("serialNumBtn", "horizontalLayout_31", 3);
     }
 
-    void places()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, layoutName);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        QFETCH(int, rowSpan);
-        QFETCH(int, columnSpan);
-        QString why;
-        QVERIFY2(checkPlace(*f, name, layoutName, row, column, rowSpan, columnSpan, &why),
-                 qPrintable(why));
-    }
+    void places() { PlaceTable::verifyRow(*f); }
 
     void emptyCells_data()
     {
-        QTest::addColumn<QString>("layoutName");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
+        EmptyCellTable::columns();
         QTest::newRow("sensor page row 1") << "gridLayout_70" << 1 << 0;
         QTest::newRow("other settings (3,1)") << "gridLayout_16" << 3 << 1;
     }
 
-    void emptyCells()
-    {
-        QFETCH(QString, layoutName);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        auto *g = qobject_cast<QGridLayout *>(f->layout(layoutName));
-        QVERIFY(g);
-        QVERIFY(!g->itemAtPosition(row, column));
-    }
+    void emptyCells() { EmptyCellTable::verifyRow(*f); }
 
     void spacers_data()
     {
-        QTest::addColumn<QString>("layoutName");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QSize>("sizeHint");
-        QTest::addColumn<bool>("vertical");
-        auto cell = [](const char *tag, const char *l, int r, int c, QSize s, bool v = false) {
-            QTest::newRow(tag) << QString::fromLatin1(l) << -1 << r << c << s << v;
-        };
-        auto item = [](const char *tag, const char *l, int i, QSize s) {
-            QTest::newRow(tag) << QString::fromLatin1(l) << i << -1 << -1 << s << false;
-        };
+        using SpacerTable::cell;
+        using SpacerTable::item;
+        SpacerTable::columns();
         cell("conversion page", "gridLayout_52", 0, 1, QSize(36, 758));
         cell("conversion frame", "gridLayout_71", 3, 0, QSize(20, 100), true);
         item("change type", "horizontalLayout_73", 1, QSize(800, 0));
@@ -1100,18 +943,7 @@ private slots:
         item("serial number", "horizontalLayout_31", 1, QSize(0, 0));
     }
 
-    void spacers()
-    {
-        QFETCH(QString, layoutName);
-        QFETCH(int, index);
-        QFETCH(int, row);
-        QFETCH(int, column);
-        QFETCH(QSize, sizeHint);
-        QFETCH(bool, vertical);
-        QString why;
-        QVERIFY2(checkSpacer(*f, layoutName, index, row, column, sizeHint, vertical, &why),
-                 qPrintable(why));
-    }
+    void spacers() { SpacerTable::verifyRow(*f); }
 
     // The two rows without a spacer hold just their label and control.
     void rowsWithoutSpacer_data()
@@ -1134,7 +966,7 @@ private slots:
     // the focus order; in groupBox_8 it differs from the order of the cells.
     void creationOrder_data()
     {
-        QTest::addColumn<QStringList>("names");
+        OrderTable::columns();
         QStringList sensors {"label_9", "line_10"};
         for (const SensorRow &r : sensorRows())
             sensors << QLatin1String(r.label) << QLatin1String(r.control);
@@ -1161,21 +993,12 @@ private slots:
             "groupBox_8",     "groupBox_5"};
     }
 
-    void creationOrder()
-    {
-        QFETCH(QStringList, names);
-        QString why;
-        QVERIFY2(inChainOrder(focusChain(f->host), names, &why), qPrintable(why));
-    }
+    void creationOrder() { OrderTable::verifyRow(*f); }
 
     void bindings_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("signal");
-        auto add = [](const QString &n, const char *s) {
-            QTest::newRow(qPrintable(n + QLatin1Char('_') + QLatin1String(s)))
-                << n << QByteArray(s);
-        };
+        using BindingTable::add;
+        BindingTable::columns();
         for (const char *n :
              {"m_ParafuelChangeTypeC", "m_Inj_Add_En", "m_ParaoSenserTypeC",
               "m_ParagaspressSenserTypeC", "m_ParapressSenType", "m_ParagasPressDiffMod",
@@ -1221,15 +1044,7 @@ private slots:
         add(QStringLiteral("m_Inj_Plus_Filter_C"), "sliderReleased()");
     }
 
-    void bindings()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, signal);
-        QObject *o = f->object(name);
-        QVERIFY(o);
-        QCOMPARE(f->host->findChildren<QObject *>(name).size(), 1);
-        QVERIFY2(o->metaObject()->indexOfSignal(signal.constData()) >= 0, signal.constData());
-    }
+    void bindings() { BindingTable::verifyRow(*f); }
 };
 
 QTEST_MAIN(TestParameterPages)

@@ -5,7 +5,8 @@
 #include "CCPAgreement.h"
 #include "CarInfoForm.h"
 #include "CcpTestAccess.h"
-#include "EcusimFixture.h"
+#include "ConnectedLink.h"
+#include "EventLoopWait.h"
 #include "SimEcu.h"
 #include "TestSupport.h"
 
@@ -43,11 +44,8 @@ private slots:
     {
         delete m_form;
         m_form = nullptr;
-        delete m_ccp;
-        m_ccp = nullptr;
-        delete m_sim;
-        m_sim = nullptr;
-        m_ecu = nullptr;
+        delete m_link;
+        m_link = nullptr;
         delete m_appDir;
         m_appDir = nullptr;
     }
@@ -62,9 +60,10 @@ private slots:
     void fieldsRoundTrip()
     {
         QFETCH(int, table);
-        QVERIFY(connectTo(SimEcu::Table(table)));
+        m_link = new ConnectedLink(CableSim::UsbUart, SimEcu::Table(table));
+        QVERIFY2(m_link->connect(), qPrintable(m_link->errorString()));
         m_form = new CarInfoForm(nullptr);
-        m_form->setCCPAgreement(m_ccp);
+        m_form->setCCPAgreement(ccp());
         m_form->show();
 
         // Pasted by the user (each paste is one write of the whole field; every
@@ -84,16 +83,16 @@ private slots:
         QCOMPARE(ecuBytes("Vehicle_maker", 32), digitsOf(QStringLiteral("Škoda"), 32));
         QCOMPARE(ecuBytes("Vehicle_model", 32), digitsOf(QStringLiteral("奥迪A6L豪华"), 32));
         QCOMPARE(ecuBytes("Vehicle_comments", 36), digitsOf(QStringLiteral("保养 ok"), 36));
-        QCOMPARE(m_ecu->variableValue(QStringLiteral("vehicle_Capacity")), 16u);
-        QCOMPARE(m_ecu->variableValue(QStringLiteral("Jet_ciameter")), 23u);
-        QCOMPARE(m_ecu->variableValue(QStringLiteral("Milage_total")), 987654u);
+        QCOMPARE(ecu()->variableValue(QStringLiteral("vehicle_Capacity")), 16u);
+        QCOMPARE(ecu()->variableValue(QStringLiteral("Jet_ciameter")), 23u);
+        QCOMPARE(ecu()->variableValue(QStringLiteral("Milage_total")), 987654u);
 
         // The ECU's values come back after a read.
-        m_ecu->setMemory(addr("Vehicle_reducer"), digitsOf(QStringLiteral("Tomasetto AT09"), 32));
-        m_ecu->setMemory(addr("MakeYear"), QByteArray("\x07\xE8", 2)); // 2024
+        ecu()->setMemory(addr("Vehicle_reducer"), digitsOf(QStringLiteral("Tomasetto AT09"), 32));
+        ecu()->setMemory(addr("MakeYear"), QByteArray("\x07\xE8", 2)); // 2024
         for (const char *var : {"Vehicle_maker", "Vehicle_model", "Vehicle_reducer",
                                 "Vehicle_comments", "vehicle_Capacity", "Jet_ciameter", "MakeYear"})
-            m_ccp->addPollingOneVar(QLatin1String(var));
+            ccp()->addPollingOneVar(QLatin1String(var));
         QVERIFY(waitForIdle());
         make->clear();
         model->clear();
@@ -107,21 +106,12 @@ private slots:
         QCOMPARE(m_form->findChild<QDoubleSpinBox *>(QStringLiteral("JetSBox"))->value(), 2.3);
         QCOMPARE(m_form->findChild<QSpinBox *>(QStringLiteral("YearSBox"))->value(), 2024);
         // Filling wrote nothing.
-        QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
+        QVERIFY(CcpTestAccess::queue(*ccp()).isEmpty());
     }
 
 private:
-    bool connectTo(SimEcu::Table table)
-    {
-        m_sim = new EcusimFixture;
-        m_ecu = new SimEcu(table);
-        if (!m_sim->startInProcess(CableSim::UsbUart, m_ecu)) {
-            qWarning() << m_sim->errorString();
-            return false;
-        }
-        m_ccp = new CCPAgreement;
-        return QTest::qWaitFor([this] { return m_ccp->getSoftRunState() == 5; }, 60000);
-    }
+    CCPAgreement *ccp() const { return m_link->ccp(); }
+    SimEcu *ecu() const { return m_link->ecu(); }
 
     static void paste(QLineEdit *e, const QString &text)
     {
@@ -133,19 +123,17 @@ private:
 
     bool waitForIdle()
     {
-        return QTest::qWaitFor([this] { return CcpTestAccess::queue(*m_ccp).isEmpty(); }, 240000);
+        return waitUntil([this] { return CcpTestAccess::queue(*ccp()).isEmpty(); }, 240000);
     }
 
-    quint32 addr(const char *var) const { return quint32(m_ccp->getVarAdr(QLatin1String(var))); }
+    quint32 addr(const char *var) const { return quint32(ccp()->getVarAdr(QLatin1String(var))); }
     QByteArray ecuBytes(const char *var, int count) const
     {
-        return m_ecu->memory(addr(var), count);
+        return ecu()->memory(addr(var), count);
     }
 
     TempAppDir *m_appDir = nullptr;
-    EcusimFixture *m_sim = nullptr;
-    SimEcu *m_ecu = nullptr;
-    CCPAgreement *m_ccp = nullptr;
+    ConnectedLink *m_link = nullptr;
     CarInfoForm *m_form = nullptr;
 };
 

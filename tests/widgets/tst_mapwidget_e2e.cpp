@@ -4,8 +4,11 @@
 
 #include "CCPAgreement.h"
 #include "CcpTestAccess.h"
-#include "EcusimFixture.h"
+#include "ConnectedLink.h"
+#include "EventLoopWait.h"
+#include "MapEditorFixture.h"
 #include "MapHostStub.h"
+#include "MemoryWrite.h"
 #include "SimEcu.h"
 #include "TestSupport.h"
 #include "mapWidget.h"
@@ -16,66 +19,8 @@ using CellList = QList<quint8>;
 
 namespace {
 
-// The simulated ECU, keeping every command it receives.
-class RecordingEcu : public SimEcu
-{
-public:
-    explicit RecordingEcu(Table table) : SimEcu(table) { }
-    void receiveCro(const QByteArray &cro) override
-    {
-        cros.append(cro);
-        SimEcu::receiveCro(cro);
-    }
-    QList<QByteArray> cros;
-};
-
-struct Write
-{
-    quint32 addr;
-    QByteArray bytes;
-    bool operator==(const Write &o) const { return addr == o.addr && bytes == o.bytes; }
-};
-
-quint32 bigEndian32(const QByteArray &b, int at)
-{
-    return quint32(quint8(b[at])) << 24 | quint32(quint8(b[at + 1])) << 16
-        | quint32(quint8(b[at + 2])) << 8 | quint32(quint8(b[at + 3]));
-}
-
-// The memory writes the commands make: each SET_MTA followed by DNLOAD or
-// DNLOAD_6 pieces at the moving transfer address. A resent command (same
-// counter) counts once.
-QList<Write> writesIn(const QList<QByteArray> &cros)
-{
-    QList<Write> writes;
-    quint32 mta = 0;
-    QByteArray previous;
-    for (const QByteArray &cro : cros) {
-        if (cro == previous)
-            continue;
-        previous = cro;
-        const quint8 code = quint8(cro[0]);
-        if (code == CCPAgreement::CcpSetMta) {
-            mta = bigEndian32(cro, 4);
-        } else if (code == CCPAgreement::CcpDnload) {
-            const int n = quint8(cro[2]);
-            writes.append({mta, cro.mid(3, n)});
-            mta += quint32(n);
-        } else if (code == CCPAgreement::CcpDnload6) {
-            writes.append({mta, cro.mid(2, 6)});
-            mta += 6;
-        }
-    }
-    return writes;
-}
-
-constexpr int CellW = 80;
-constexpr int CellH = 50;
-
-QPoint cellCentre(int line, int row)
-{
-    return QPoint(CellW * (row + 1) + CellW / 2, CellH * (line + 1) + CellH / 2);
-}
+constexpr int CellW = MapEditorFixture::CellW;
+constexpr int CellH = MapEditorFixture::CellH;
 
 // A point of a data cell's box that neither its text nor the marker reaches.
 QColor cellFill(const QImage &image, int cell)
@@ -121,6 +66,8 @@ private:
     // every variable that reaching the ready state takes is slow.
     bool connectTo(SimEcu::Table table);
     void disconnectEcu();
+    CCPAgreement *ccp() const { return m_link->ccp(); }
+    RecordingEcu *ecu() const { return m_link->ecu(); }
     mapWidget *createEditor(int kind);
     void drag(int fromLine, int fromRow, int toLine, int toRow);
     bool waitForIdle();
@@ -130,10 +77,7 @@ private:
     QByteArray ecuMap() const;
 
     TempAppDir *m_appDir = nullptr;
-    SimEcu::Table m_table = SimEcu::Var;
-    EcusimFixture *m_sim = nullptr;
-    RecordingEcu *m_ecu = nullptr;
-    CCPAgreement *m_ccp = nullptr;
+    ConnectedLink *m_link = nullptr;
     MapHostStub *m_host = nullptr;
     mapWidget *m_editor = nullptr;
 };
@@ -160,30 +104,23 @@ void TestMapWidgetE2e::cleanupTestCase()
 
 void TestMapWidgetE2e::disconnectEcu()
 {
-    delete m_ccp;
-    m_ccp = nullptr;
-    delete m_sim; // and with it the ECU
-    m_sim = nullptr;
-    m_ecu = nullptr;
+    delete m_link;
+    m_link = nullptr;
 }
 
 bool TestMapWidgetE2e::connectTo(SimEcu::Table table)
 {
-    if (m_ccp && m_table == table && m_ccp->getSoftRunState() == 5) {
-        m_ecu->cros.clear();
+    if (m_link && m_link->table() == table && ccp() && ccp()->getSoftRunState() == 5) {
+        ecu()->cros.clear();
         return true;
     }
     disconnectEcu();
-    CcpTestAccess::resetRunCounters();
-    m_table = table;
-    m_sim = new EcusimFixture;
-    m_ecu = new RecordingEcu(table);
-    if (!m_sim->startInProcess(CableSim::UsbUart, m_ecu)) {
-        qWarning() << m_sim->errorString();
+    m_link = new ConnectedLink(CableSim::UsbUart, table);
+    if (!m_link->connect(120000)) {
+        qWarning() << m_link->errorString();
         return false;
     }
-    m_ccp = new CCPAgreement;
-    return QTest::qWaitFor([this] { return m_ccp->getSoftRunState() == 5; }, 120000);
+    return true;
 }
 
 mapWidget *TestMapWidgetE2e::createEditor(int kind)
@@ -194,9 +131,9 @@ mapWidget *TestMapWidgetE2e::createEditor(int kind)
         m_host->show();
     }
     delete m_editor;
-    m_editor = new mapWidget(m_host, m_ccp, kind);
+    m_editor = new mapWidget(m_host, ccp(), kind);
     m_host->setEditor(m_editor);
-    m_editor->setGeometry(0, 0, 13 * CellW, 13 * CellH * 10 / 8 + 2);
+    m_editor->setGeometry(QRect(QPoint(0, 0), MapEditorFixture::editorSize()));
     m_editor->show();
     m_editor->updateMapValue(1);
     m_editor->grab();
@@ -205,23 +142,12 @@ mapWidget *TestMapWidgetE2e::createEditor(int kind)
 
 void TestMapWidgetE2e::drag(int fromLine, int fromRow, int toLine, int toRow)
 {
-    QTest::mousePress(m_editor, Qt::LeftButton, Qt::NoModifier, cellCentre(fromLine, fromRow));
-    int line = fromLine;
-    int row = fromRow;
-    while (line != toLine || row != toRow) {
-        line += (toLine > line) - (toLine < line);
-        row += (toRow > row) - (toRow < row);
-        QMouseEvent move(QEvent::MouseMove, cellCentre(line, row),
-                         m_editor->mapToGlobal(cellCentre(line, row)), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(m_editor, &move);
-    }
-    QTest::mouseRelease(m_editor, Qt::LeftButton, Qt::NoModifier, cellCentre(toLine, toRow));
+    MapEditorFixture::drag(m_editor, fromLine, fromRow, toLine, toRow);
 }
 
 bool TestMapWidgetE2e::waitForIdle()
 {
-    return QTest::qWaitFor([this] { return CcpTestAccess::queue(*m_ccp).isEmpty(); }, 20000);
+    return waitUntil([this] { return CcpTestAccess::queue(*ccp()).isEmpty(); }, 20000);
 }
 
 void TestMapWidgetE2e::setBoth(const QString &var, int offset, int size, qint32 value)
@@ -229,15 +155,15 @@ void TestMapWidgetE2e::setBoth(const QString &var, int offset, int size, qint32 
     QByteArray bytes;
     for (int i = size - 1; i >= 0; --i)
         bytes.append(char((quint32(value) >> (8 * i)) & 0xFF));
-    const quint32 addr = quint32(m_ccp->getVarAdr(var) + offset);
-    m_ecu->setMemory(addr, bytes);
-    CcpTestAccess::setMirror(*m_ccp, addr, bytes);
+    const quint32 addr = quint32(ccp()->getVarAdr(var) + offset);
+    ecu()->setMemory(addr, bytes);
+    CcpTestAccess::setMirror(*ccp(), addr, bytes);
 }
 
 QByteArray TestMapWidgetE2e::ecuMap() const
 {
     const MapKindInfo info = MapKindInfo::forKind(m_editor->kind());
-    return m_ecu->memory(quint32(m_ccp->getVarAdr(info.mapVar)),
+    return ecu()->memory(quint32(ccp()->getVarAdr(info.mapVar)),
                          MapKindInfo::CellCount * info.size);
 }
 
@@ -273,7 +199,7 @@ void TestMapWidgetE2e::editRunsReachTheEcu()
     QVERIFY(connectTo(SimEcu::Var));
     createEditor(kind);
     const MapKindInfo info = MapKindInfo::forKind(kind);
-    const quint32 base = quint32(m_ccp->getVarAdr(info.mapVar));
+    const quint32 base = quint32(ccp()->getVarAdr(info.mapVar));
     QVERIFY(CCPAgreement::inRamWindow(base));
 
     // Distinct values in every cell, put into the ECU directly and read back.
@@ -284,7 +210,7 @@ void TestMapWidgetE2e::editRunsReachTheEcu()
             initial.append(char(v >> 8));
         initial.append(char(v & 0xFF));
     }
-    m_ecu->setMemory(base, initial);
+    ecu()->setMemory(base, initial);
     m_editor->updateMapValue(2);
     QVERIFY(waitForIdle());
     m_editor->updateMapValue(1);
@@ -292,7 +218,7 @@ void TestMapWidgetE2e::editRunsReachTheEcu()
     // Nothing in flight that could answer with what the ECU held before.
     QVERIFY(waitForIdle());
     drag(from.x(), from.y(), to.x(), to.y());
-    m_ecu->cros.clear();
+    ecu()->cros.clear();
     // One raw step up on every selected cell.
     const double step
         = MapKindInfo::rawFromShown(info.mapVar, 1.0) - MapKindInfo::rawFromShown(info.mapVar, 0.0);
@@ -325,13 +251,13 @@ void TestMapWidgetE2e::editRunsReachTheEcu()
     }
 
     // ... written in these runs, each in ascending address order.
-    QList<Write> expected;
+    QList<MemoryWrite> expected;
     for (const QPoint &run : runs) {
         const int first = run.x();
         expected.append({base + quint32(first * info.size),
                          memory.mid(first * info.size, run.y() * info.size)});
     }
-    QCOMPARE(writesIn(m_ecu->cros), expected);
+    QCOMPARE(writesIn(ecu()->cros), expected);
 }
 
 void TestMapWidgetE2e::undoWritesTheOldBytes()
@@ -344,7 +270,7 @@ void TestMapWidgetE2e::undoWritesTheOldBytes()
     drag(1, 1, 2, 3);
     m_editor->changeValue(1, 12.5);
     QVERIFY(waitForIdle());
-    QCOMPARE(m_ecu->memory(quint32(m_ccp->getVarAdr("Inj_Fuel_Time_OnFuel_Map")) + 2 * 13, 2),
+    QCOMPARE(ecu()->memory(quint32(ccp()->getVarAdr("Inj_Fuel_Time_OnFuel_Map")) + 2 * 13, 2),
              QByteArray("\x30\xD4", 2));
 
     m_host->on_m_Map0Left_Btn_clicked();
@@ -352,7 +278,7 @@ void TestMapWidgetE2e::undoWritesTheOldBytes()
     QCOMPARE(ecuMap(), before);
     m_host->on_m_Map0Right_Btn_clicked();
     QVERIFY(waitForIdle());
-    QCOMPARE(m_ecu->memory(quint32(m_ccp->getVarAdr("Inj_Fuel_Time_OnFuel_Map")) + 2 * 27, 2),
+    QCOMPARE(ecu()->memory(quint32(ccp()->getVarAdr("Inj_Fuel_Time_OnFuel_Map")) + 2 * 27, 2),
              QByteArray("\x30\xD4", 2));
 }
 
@@ -360,20 +286,21 @@ void TestMapWidgetE2e::readsRefreshTheGrid()
 {
     QVERIFY(connectTo(SimEcu::Var));
     createEditor(0);
-    const quint32 base = quint32(m_ccp->getVarAdr("Inj_Gas_Plus_Gain_Map"));
+    const quint32 base = quint32(ccp()->getVarAdr("Inj_Gas_Plus_Gain_Map"));
     const QString text = m_editor->getMapText();
 
     // The ECU reports in MAP_X_Y which element it changed: the data tick
     // fetches just that one.
     QVERIFY(waitForIdle());
-    m_ccp->writeVarValue("MAP_X_Y", 17);
+    ccp()->writeVarValue("MAP_X_Y", 17);
     QVERIFY(waitForIdle());
-    m_ecu->setMemory(base + 17, QByteArray(1, char(201)));
-    m_ecu->setMemory(base + 18, QByteArray(1, char(202)));
+    ecu()->setMemory(base + 17, QByteArray(1, char(201)));
+    ecu()->setMemory(base + 18, QByteArray(1, char(202)));
     const auto cellText = [this](int n) {
         return m_editor->getMapText().split('\n').value(n / 12).split(' ').value(n % 12);
     };
-    QTRY_COMPARE_WITH_TIMEOUT(cellText(17), QString("201"), 5000);
+    waitUntil([&] { return cellText(17) == QLatin1String("201"); }, 5000);
+    QCOMPARE(cellText(17), QString("201"));
     QCOMPARE(cellText(18), text.split('\n').value(1).split(' ').value(6));
 
     // A full reload fetches every element.
@@ -432,7 +359,7 @@ void TestMapWidgetE2e::livePoint()
         QVERIFY2(near(cellFill(image, target), trailColour(110)),
                  qPrintable(cellFill(image, target).name()));
         // The marker's circle is centred on the cell's centre, 2 pixels up and left.
-        const QPoint centre = cellCentre(line, row) - QPoint(2, 2);
+        const QPoint centre = MapEditorFixture::cellCentre(line, row) - QPoint(2, 2);
         QVERIFY(near(image.pixelColor(centre + QPoint(4, 4)), QColor(0x33, 0x00, 0x99)));
         const int other = target == 0 ? 1 : 0;
         QVERIFY(near(cellFill(image, other), Qt::white));
@@ -453,7 +380,7 @@ void TestMapWidgetE2e::mapsMissingFromTheNewLayout()
 {
     QVERIFY(connectTo(SimEcu::VarNew));
     createEditor(10);
-    QCOMPARE(m_ccp->getVarAdr("Inj_Fuel_Time_OnFuel_Map"), 0);
+    QCOMPARE(ccp()->getVarAdr("Inj_Fuel_Time_OnFuel_Map"), 0);
     QString zeros;
     for (int line = 0; line < 12; ++line)
         zeros += QString("0.00 ").repeated(12) + "\n";
@@ -465,10 +392,10 @@ void TestMapWidgetE2e::mapsMissingFromTheNewLayout()
     // A change writes nothing to the ECU.
     QVERIFY(waitForIdle());
     drag(0, 0, 0, 1);
-    m_ecu->cros.clear();
+    ecu()->cros.clear();
     m_editor->changeValue(1, 5);
     QVERIFY(waitForIdle());
-    QVERIFY(writesIn(m_ecu->cros).isEmpty());
+    QVERIFY(writesIn(ecu()->cros).isEmpty());
 }
 
 QTEST_MAIN(TestMapWidgetE2e)

@@ -7,8 +7,9 @@
 #include "AdminCredentials.h"
 #include "CCPAgreement.h"
 #include "CcpTestAccess.h"
-#include "DataProcess.h"
-#include "EcusimFixture.h"
+#include "ConnectedLink.h"
+#include "EventLoopWait.h"
+#include "MemoryWrite.h"
 #include "SecretCodeDlg.h"
 #include "SimEcu.h"
 #include "TestSupport.h"
@@ -48,65 +49,7 @@ struct Credentials
     QString password1 = randomText("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz0123456789", 8);
 };
 
-struct Write
-{
-    quint32 addr;
-    QByteArray bytes;
-    bool operator==(const Write &o) const { return addr == o.addr && bytes == o.bytes; }
-};
-
-quint32 bigEndian32(const QByteArray &b, int at)
-{
-    return quint32(quint8(b[at])) << 24 | quint32(quint8(b[at + 1])) << 16
-        | quint32(quint8(b[at + 2])) << 8 | quint32(quint8(b[at + 3]));
-}
-
-// The memory writes a run of commands makes: each SET_MTA followed by a
-// DNLOAD at that address.
-QList<Write> writesIn(const QList<QByteArray> &cros)
-{
-    QList<Write> writes;
-    quint32 mta = 0;
-    for (const QByteArray &cro : cros) {
-        const quint8 code = quint8(cro[0]);
-        if (code == CCPAgreement::CcpSetMta) {
-            mta = bigEndian32(cro, 4);
-        } else if (code == CCPAgreement::CcpDnload) {
-            const int n = quint8(cro[2]);
-            writes.append({mta, cro.mid(3, n)});
-            mta += quint32(n);
-        } else if (code == CCPAgreement::CcpDnload6) {
-            writes.append({mta, cro.mid(2, 6)});
-            mta += 6;
-        }
-    }
-    return writes;
-}
-
-QByteArray describe(const QList<Write> &writes)
-{
-    QByteArray text;
-    for (const Write &w : writes)
-        text += QByteArray::number(w.addr, 16) + ":" + w.bytes.toHex() + " ";
-    return text;
-}
-
-// The simulated ECU, keeping every command it receives.
-class RecordingEcu : public SimEcu
-{
-public:
-    explicit RecordingEcu(Table table) : SimEcu(table) { }
-    void receiveCro(const QByteArray &cro) override
-    {
-        cros.append(cro);
-        SimEcu::receiveCro(cro);
-    }
-    QList<QByteArray> cros;
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(QList<Write>)
 
 class TestSecretCodeDlg : public QObject
 {
@@ -116,7 +59,9 @@ class TestSecretCodeDlg : public QObject
     RecordingNotifier *m_notes = nullptr;
     CCPAgreement *m_ccp = nullptr;
     SecretCodeDlg *m_dlg = nullptr;
-    EcusimFixture *m_sim = nullptr;
+    // The simulated cable and ECU of the end-to-end test; m_ccp is then its
+    // link object.
+    ConnectedLink *m_link = nullptr;
     Credentials m_cred;
 
     template<typename T> T *child(const char *name) const
@@ -149,10 +94,7 @@ class TestSecretCodeDlg : public QObject
     void createIdleLink(const QString &table = QStringLiteral(":/var_new.ini"),
                         bool connected = true)
     {
-        DataProcess::setSystemPortsListed(false);
-        qputenv("GASECU_PORTS", QByteArray());
-        m_ccp = new CCPAgreement;
-        CcpTestAccess::stopTimers(*m_ccp);
+        m_ccp = CcpTestAccess::newIdleLink();
         QVERIFY(CcpTestAccess::loadTable(*m_ccp, table));
         m_ccp->m_connected = connected;
     }
@@ -222,10 +164,11 @@ private slots:
     {
         delete m_dlg;
         m_dlg = nullptr;
-        delete m_ccp;
+        if (!m_link)
+            delete m_ccp;
         m_ccp = nullptr;
-        delete m_sim;
-        m_sim = nullptr;
+        delete m_link;
+        m_link = nullptr;
         delete m_notes;
         m_notes = nullptr;
         delete m_dir;
@@ -626,7 +569,7 @@ private slots:
         click("u_Write_btn");
         QVERIFY(m_notes->messages().isEmpty());
 
-        QList<Write> expected;
+        QList<MemoryWrite> expected;
         expected.append({addr(FlagVar), hex("00")});
         if (!calId.isEmpty()) {
             for (int i = 0; i < SecretCodeDlg::CalIdSize; ++i) {
@@ -642,8 +585,8 @@ private slots:
                 bytes.append(char(quint8(value >> (8 * i))));
             expected.append({addr(CvnVar), bytes});
         }
-        const QList<Write> written = writesIn(CcpTestAccess::queuedCros(*m_ccp));
-        QVERIFY2(written == expected, describe(written).constData());
+        const QList<MemoryWrite> written = writesIn(CcpTestAccess::queuedCros(*m_ccp));
+        QVERIFY2(written == expected, describeWrites(written).constData());
 
         // The mirror: the new identity, and nothing else changed around it.
         QByteArray after = before;
@@ -689,11 +632,10 @@ private slots:
     void writesReachTheEcu()
     {
         QVERIFY(writeCredentials());
-        m_sim = new EcusimFixture;
-        auto *ecu = new RecordingEcu(SimEcu::VarNew);
-        QVERIFY2(m_sim->startInProcess(CableSim::UsbUart, ecu), qPrintable(m_sim->errorString()));
-        m_ccp = new CCPAgreement;
-        QVERIFY(QTest::qWaitFor([this] { return m_ccp->getSoftRunState() == 5; }, 60000));
+        m_link = new ConnectedLink(CableSim::UsbUart, SimEcu::VarNew);
+        QVERIFY2(m_link->connect(), qPrintable(m_link->errorString()));
+        m_ccp = m_link->ccp();
+        RecordingEcu *ecu = m_link->ecu();
         QVERIFY(m_ccp->getVarAdr(CalIdVar) != 0);
 
         const quint32 lo = addr(CvnCodeVar);
@@ -708,7 +650,7 @@ private slots:
         type("CVNEdit", "3000000001");
         ecu->cros.clear();
         click("u_Write_btn");
-        QTRY_VERIFY_WITH_TIMEOUT(CcpTestAccess::queue(*m_ccp).isEmpty(), 20000);
+        QVERIFY(waitUntil([this] { return CcpTestAccess::queue(*m_ccp).isEmpty(); }, 20000));
 
         QCOMPARE(ecu->memory(addr(CalIdVar), SecretCodeDlg::CalIdSize),
                  QByteArray("GAS:01|X\0\0", 10));
@@ -727,8 +669,8 @@ private slots:
         type("CVNEdit", "");
         ecu->cros.clear();
         click("u_Write_btn");
-        QTRY_VERIFY_WITH_TIMEOUT(CcpTestAccess::queue(*m_ccp).isEmpty(), 10000);
-        QCOMPARE(writesIn(ecu->cros), QList<Write>({{addr(FlagVar), hex("00")}}));
+        QVERIFY(waitUntil([this] { return CcpTestAccess::queue(*m_ccp).isEmpty(); }, 10000));
+        QCOMPARE(writesIn(ecu->cros), QList<MemoryWrite>({{addr(FlagVar), hex("00")}}));
         QCOMPARE(ecu->variableValue(FlagVar), 0u);
         QCOMPARE(ecu->variableValue(CvnVar), 3000000001u);
     }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+// Runs a real event loop until done() holds or timeoutMs have passed, and
+// returns done(). Use it wherever a test waits on a peer across a serial
+// line: QTest's own waits (qWait, qWaitFor and the QTRY_ macros) sleep 10 ms
+// between event passes, which paces every command exchange to the waiting
+// rather than to the link. done() is looked at every 5 ms; the loop itself
+// wakes for every event as it comes, and deletes what was scheduled for
+// deletion.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+// The CCP messages inside the frames of the simulated cable's log (lines
+// "rx|tx XX XX ...", see EcusimFixture::logLines()), in both framings: "rx"
+// frames carrying a CAN message are the tool's commands, "tx" frames
+// carrying one are the ECU's answers. Handshakes and other frames are left
+// out.
+struct FrameLog
+{
+    QList<QByteArray> commands;
+    QList<QByteArray> answers;
+
+    static FrameLog parse(const QStringList &lines);
+};
