@@ -54,6 +54,13 @@ constexpr uint ConnectTimeoutMs = 10000;
 // How long the engine waits for the cable's port to open.
 constexpr qint64 PortWaitMs = 10000;
 
+// The flash that CLEAR_MEMORY erases from FlashStart with this cable. A byte
+// outside it would be programmed over whatever the flash held before.
+quint32 eraseSize(int usbCnct)
+{
+    return usbCnct == DataProcess::UsbUart ? EraseSizeUsbUart : EraseSizeUsbCan;
+}
+
 quint8 byteAt(const QByteArray &bytes, int i)
 {
     return quint8(bytes.at(i));
@@ -166,8 +173,9 @@ bool CCPAgreement::s19DownloadInt(const QString &S19file, int option)
     m_downloadStatus.clear();
 
     // Everything the bootloader needs is checked before the ECU is touched:
-    // a file that cannot be programmed whole, or no key rule, must leave the
-    // ECU running its present firmware.
+    // a file that cannot be programmed whole, data outside the flash that
+    // this cable's erase clears, or no key rule, must leave the ECU running
+    // its present firmware.
     if (!m_bootSettings.load()) {
         downloadWarning(m_bootSettings.errorString());
         return false;
@@ -175,7 +183,8 @@ bool CCPAgreement::s19DownloadInt(const QString &S19file, int option)
     const QString image = FirmwareFileReader::imagePath();
     QFile::remove(image);
     m_reader = new FirmwareFileReader(S19file);
-    if (!m_reader->isConverted()) {
+    if (!m_reader->isConverted()
+        || !m_reader->checkRange(FlashStart, eraseSize(m_dataProcess->usbCnct()))) {
         const QString error = m_reader->errorString();
         delete m_reader;
         m_reader = nullptr;
@@ -368,8 +377,7 @@ void CCPAgreement::downloadStep()
         m_bootStep = 2;
         break;
     case 2: {
-        const quint32 size
-            = m_dataProcess->usbCnct() == DataProcess::UsbUart ? EraseSizeUsbUart : EraseSizeUsbCan;
+        const quint32 size = eraseSize(m_dataProcess->usbCnct());
         sendBootFrame(cro(BootClearMemory, quint8(size >> 24), quint8(size >> 16),
                           quint8(size >> 8), quint8(size)));
         m_downloadStatus = tr("正在擦除FLASH，请稍等...");

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -129,7 +130,57 @@ bool FirmwareFileReader::fail(const QString &message)
     m_converted = false;
     m_total = 0;
     m_blockCount = 0;
+    m_extents.clear();
     return false;
+}
+
+bool FirmwareFileReader::addExtent(quint32 address, quint32 length)
+{
+    // A second value for an address would be programmed over the first one
+    // (the bootloader writes whatever it is sent): refuse it.
+    quint64 end = quint64(address) + length;
+    const auto next = m_extents.upperBound(address);
+    const auto previous = next == m_extents.begin() ? m_extents.end() : std::prev(next);
+    if ((next != m_extents.end() && next.key() < end)
+        || (previous != m_extents.end() && previous.value() > address))
+        return false;
+    // Runs that touch become one.
+    if (next != m_extents.end() && next.key() == end) {
+        end = next.value();
+        m_extents.erase(next);
+    }
+    if (previous != m_extents.end() && previous.value() == address)
+        previous.value() = end;
+    else
+        m_extents.insert(address, end);
+    return true;
+}
+
+bool FirmwareFileReader::checkRange(quint32 start, quint32 size)
+{
+    if (!m_converted)
+        return false;
+    const quint64 end = quint64(start) + size;
+    // The runs are in address order, so the first one that leaves the range
+    // holds the lowest address outside it.
+    for (auto it = m_extents.cbegin(); it != m_extents.cend(); ++it) {
+        quint64 outside = 0;
+        if (it.key() < start)
+            outside = it.key();
+        else if (it.value() > end)
+            outside = qMax(quint64(it.key()), end);
+        else
+            continue;
+        close();
+        QFile::remove(m_imagePath);
+        const auto hex = [](quint64 v) {
+            return QStringLiteral("0x")
+                + QString::number(v, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+        };
+        return fail(tr("固件文件中地址 %1 处的数据不在 FLASH 擦除范围（%2 至 %3）内。")
+                        .arg(hex(outside), hex(start), hex(end - 1)));
+    }
+    return true;
 }
 
 bool FirmwareFileReader::writeImage(const QByteArray &image)
@@ -146,6 +197,7 @@ bool FirmwareFileReader::writeImage(const QByteArray &image)
 bool FirmwareFileReader::parseS19()
 {
     m_converted = false;
+    m_extents.clear();
     QFile::remove(m_imagePath);
     QByteArray content;
     if (!readSource(m_sourcePath, &content))
@@ -197,6 +249,8 @@ bool FirmwareFileReader::parseS19()
             return fail(tr("固件文件第 %1 行的地址超出范围。").arg(lineNo));
         if (dataLength == 0)
             continue;
+        if (!addExtent(address, quint32(dataLength)))
+            return fail(tr("固件文件第 %1 行的地址与前面的数据重叠。").arg(lineNo));
 
         // The data digits as the file gives them; a run longer than a block
         // holds goes on in a new block at the next address.
@@ -239,6 +293,7 @@ bool FirmwareFileReader::parseS19()
 bool FirmwareFileReader::parseFw()
 {
     m_converted = false;
+    m_extents.clear();
     QFile::remove(m_imagePath);
     QByteArray content;
     if (!readSource(m_sourcePath, &content))
@@ -293,6 +348,8 @@ bool FirmwareFileReader::parseFw()
                                 .arg(FirmwareBlock::Capacity));
             if (quint64(address) + blockLength > quint64(1) << 32)
                 return fail(tr("固件文件第 %1 行的地址超出范围。").arg(lineNo));
+            if (!addExtent(address, blockLength))
+                return fail(tr("固件文件第 %1 行的地址与前面的数据重叠。").arg(lineNo));
         } else {
             if (quint64(text.size()) != 2 * quint64(blockLength) || !isHexText(text))
                 return fail(invalid);

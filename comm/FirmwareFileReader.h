@@ -4,6 +4,7 @@
 #include "FirmwarePiece.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 class QFile;
@@ -18,9 +19,11 @@ class QFile;
 //
 // The whole source is checked while it is converted: a file that cannot be
 // read, a wrong suffix, no data, a malformed line, bad hex digits, a record
-// whose checksum does not match or a block that does not fit a FirmwareBlock
-// leaves no image, isConverted() false and a message for the user in
-// errorString(). Only a completely converted file is ever programmed.
+// whose checksum does not match, data given twice for one address or a block
+// that does not fit a FirmwareBlock leaves no image, isConverted() false and a
+// message for the user in errorString(). Only a completely converted file is
+// ever programmed, and only once checkRange() has found all of it inside the
+// flash that the download erases.
 //
 // Image format, every line ended by CR LF whatever the platform:
 //   header: address and length as 8 lower-case hex digits each, two blanks
@@ -47,6 +50,11 @@ public:
     // Closes the image if it is open.
     void close();
 
+    // True when every data byte of the converted file lies in the size bytes
+    // from start. Otherwise the conversion is undone (no image, no blocks)
+    // and errorString() names the lowest address outside.
+    bool checkRange(quint32 start, quint32 size);
+
     quint16 chunkSize() const { return m_chunkSize; }
     void setChunkSize(quint16 size) { m_chunkSize = size; }
 
@@ -70,6 +78,7 @@ private:
     bool fail(const QString &message);
     bool failImage();
     bool writeImage(const QByteArray &image);
+    bool addExtent(quint32 address, quint32 length);
 
     quint16 m_chunkSize = 128;
     int m_total = 0;
@@ -84,4 +93,7 @@ private:
     bool m_converted = false;
     bool m_imageFailed = false;
     QString m_error;
+    // The addresses the file gives data for: start -> end (exclusive) of
+    // each run, runs that touch joined into one.
+    QMap<quint32, quint64> m_extents;
 };

@@ -5,6 +5,7 @@
 #include "DataProcess.h"
 #include "DownloadFixture.h"
 #include "FirmwareFileReader.h"
+#include "FirmwareFiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -67,6 +68,8 @@ private slots:
     void damagedImageNeverEndsAsComplete();
     void refusedBeforeAnythingIsSent_data();
     void refusedBeforeAnythingIsSent();
+    void edgesOfTheEraseProgrammed_data();
+    void edgesOfTheEraseProgrammed();
     void stopRequest_data();
     void stopRequest();
     void noCable_data();
@@ -297,48 +300,84 @@ void TestDownload::damagedImageNeverEndsAsComplete()
 
 void TestDownload::refusedBeforeAnythingIsSent_data()
 {
+    using FirmwareFiles::pattern;
+    using FirmwareFiles::s3Records;
+    QTest::addColumn<QString>("cable");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("message");
     const QByteArray good
         = DownloadFixture::settingsFile(DownloadFixture::KeyRule, DownloadFixture::EndMarker);
-    QTest::newRow("checksum") << QStringLiteral("bad.s19")
-                              << QByteArray("S107100001020304DE\nS107100401020304DE\n") << good
-                              << QStringLiteral("第 2 行校验和错误");
-    QTest::newRow("missing file") << QStringLiteral("missing.s19") << QByteArray() << good
-                                  << QStringLiteral("无法打开");
-    QTest::newRow("neither suffix")
-        << QStringLiteral("firmware.bin") << QByteArray("S107100001020304DE\n") << good
-        << QStringLiteral("不支持");
-    QTest::newRow("no data") << QStringLiteral("empty.fw") << QByteArray("\n") << good
-                             << QStringLiteral("没有程序数据");
-    QTest::newRow("no bootloader settings") << QStringLiteral("small.s19") << QByteArray()
-                                            << QByteArray() << QStringLiteral("bootloader.ini");
-    QTest::newRow("bad key rule") << QStringLiteral("small.s19") << QByteArray()
-                                  << DownloadFixture::settingsFile("xor:0x1 spin",
-                                                                   "0011223344556677")
-                                  << QStringLiteral("keyRule");
+    for (const QString &cable : {QStringLiteral("usbcan"), QStringLiteral("usbuart")}) {
+        const QByteArray c = cable.toLatin1();
+        const bool can = cable == QLatin1String("usbcan");
+        QTest::addRow("%s checksum", c.constData())
+            << cable << QStringLiteral("bad.s19")
+            << QByteArray("S107100001020304DE\nS107100401020304DE\n") << good
+            << QStringLiteral("第 2 行校验和错误");
+        QTest::addRow("%s missing file", c.constData())
+            << cable << QStringLiteral("missing.s19") << QByteArray() << good
+            << QStringLiteral("无法打开");
+        QTest::addRow("%s neither suffix", c.constData())
+            << cable << QStringLiteral("firmware.bin") << QByteArray("S107100001020304DE\n") << good
+            << QStringLiteral("不支持");
+        QTest::addRow("%s no data", c.constData())
+            << cable << QStringLiteral("empty.fw") << QByteArray("\n") << good
+            << QStringLiteral("没有程序数据");
+        QTest::addRow("%s no bootloader settings", c.constData())
+            << cable << QStringLiteral("small.s19") << QByteArray() << QByteArray()
+            << QStringLiteral("bootloader.ini");
+        QTest::addRow("%s bad key rule", c.constData())
+            << cable << QStringLiteral("small.s19") << QByteArray()
+            << DownloadFixture::settingsFile("xor:0x1 spin", "0011223344556677")
+            << QStringLiteral("keyRule");
+        // The same address twice would be programmed twice.
+        QTest::addRow("%s overlapping records", c.constData())
+            << cable << QStringLiteral("overlap.s19")
+            << s3Records(0x9000, pattern(16, 1)) + s3Records(0x9008, pattern(8, 2)) << good
+            << QStringLiteral("第 2 行的地址与前面的数据重叠");
+        QTest::addRow("%s overlapping fw blocks", c.constData())
+            << cable << QStringLiteral("overlap.fw")
+            << FirmwareFiles::fwFile({{0x9000, pattern(16, 1)}, {0x900F, pattern(4, 2)}}) << good
+            << QStringLiteral("第 3 行的地址与前面的数据重叠");
+        // Flash that the erase does not clear: the bootloader's own area
+        // below 0x8000, and what lies beyond the cable's erase.
+        QTest::addRow("%s below the erase", c.constData())
+            << cable << QStringLiteral("low.s19")
+            << s3Records(0x7FF8, pattern(16, 1)) + s3Records(0x9000, pattern(8, 2)) << good
+            << QStringLiteral("地址 0x00007FF8 处的数据不在 FLASH 擦除范围");
+        QTest::addRow("%s across the end of the erase", c.constData())
+            << cable << QStringLiteral("high.s19")
+            << s3Records(can ? 0x167FFC : 0x1FFFC, pattern(8, 1)) << good
+            << (can ? QStringLiteral("地址 0x00168000 处的数据不在 FLASH 擦除范围")
+                    : QStringLiteral("地址 0x00020000 处的数据不在 FLASH 擦除范围"));
+        QTest::addRow("%s at the end marker", c.constData())
+            << cable << QStringLiteral("marker.fw")
+            << FirmwareFiles::fwFile({{0x8000, pattern(8, 1)}, {0x17FFF0, pattern(8, 2)}}) << good
+            << QStringLiteral("地址 0x0017FFF0 处的数据不在 FLASH 擦除范围");
+    }
+    // Within the CAN cable's erase, beyond the UART cable's.
+    QTest::newRow("usbuart near 0x30000")
+        << QStringLiteral("usbuart") << QStringLiteral("second.s19")
+        << s3Records(0x8000, pattern(8, 1)) + s3Records(0x2FFF0, pattern(32, 2)) << good
+        << QStringLiteral(
+               "地址 0x0002FFF0 处的数据不在 FLASH 擦除范围（0x00008000 至 0x0001FFFF）");
 }
 
 void TestDownload::refusedBeforeAnythingIsSent()
 {
+    QFETCH(QString, cable);
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, settings);
     QFETCH(QString, message);
-    DownloadFixture f(QStringLiteral("usbcan"));
+    DownloadFixture f(cable);
     QVERIFY2(f.start({}, settings), qPrintable(f.errorString()));
     QString path = f.firmware(file);
-    if (path.isEmpty()) {
-        path = QFileInfo(f.firmware(QStringLiteral("small.s19"))).absolutePath() + QLatin1Char('/')
-            + file;
-        if (!content.isEmpty()) {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(content);
-        }
-    }
+    if (path.isEmpty())
+        path = content.isEmpty() ? f.firmwarePath(file) : f.writeFirmware(file, content);
+    QVERIFY(!path.isEmpty());
     const int linesBefore = f.sim().logLines().size();
 
     QVERIFY(!f.download(path));
@@ -353,6 +392,52 @@ void TestDownload::refusedBeforeAnythingIsSent()
     QCOMPARE(int(f.ccp()->getSoftRunState()), 5);
     QVERIFY(f.ccp()->m_connected);
     QVERIFY(!QFile::exists(FirmwareFileReader::imagePath()));
+}
+
+void TestDownload::edgesOfTheEraseProgrammed_data()
+{
+    QTest::addColumn<QString>("cable");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<quint32>("last");
+    // The last address that each cable's erase clears.
+    QTest::newRow("usbcan s19") << QStringLiteral("usbcan") << QStringLiteral("edges.s19")
+                                << 0x167FFFu;
+    QTest::newRow("usbcan fw") << QStringLiteral("usbcan") << QStringLiteral("edges.fw")
+                               << 0x167FFFu;
+    QTest::newRow("usbuart s19") << QStringLiteral("usbuart") << QStringLiteral("edges.s19")
+                                 << 0x1FFFFu;
+    QTest::newRow("usbuart fw") << QStringLiteral("usbuart") << QStringLiteral("edges.fw")
+                                << 0x1FFFFu;
+}
+
+void TestDownload::edgesOfTheEraseProgrammed()
+{
+    QFETCH(QString, cable);
+    QFETCH(QString, file);
+    QFETCH(quint32, last);
+    // The first erased byte and the last one, each in a run of its own.
+    const QByteArray low = FirmwareFiles::pattern(13, 1);
+    const QByteArray high = FirmwareFiles::pattern(11, 2);
+    const quint32 highStart = last + 1 - quint32(high.size());
+    const QByteArray content = file.endsWith(QLatin1String("fw"))
+        ? FirmwareFiles::fwFile({{highStart, high}, {0x8000, low}})
+        : FirmwareFiles::s3Records(highStart, high) + FirmwareFiles::s3Records(0x8000, low, 8);
+
+    DownloadFixture f(cable);
+    QVERIFY2(f.start(), qPrintable(f.errorString()));
+    const QString path = f.writeFirmware(file, content);
+    QVERIFY(!path.isEmpty());
+    const bool ok = f.download(path);
+    QCOMPARE(f.messages().join(QLatin1Char('|')), QString());
+    QVERIFY(ok);
+    QCOMPARE(f.statuses().last(), Success);
+    QCOMPARE(f.highestSent(), uint(low.size() + high.size()));
+    // Byte for byte at their addresses, and the end marker.
+    const QByteArray expected = "00008000 " + low.toHex().toUpper() + "\n"
+        + QByteArray::number(highStart, 16).toUpper().rightJustified(8, '0') + " "
+        + high.toHex().toUpper() + "\n0017FFF0 " + DownloadFixture::EndMarker + "\n";
+    QCOMPARE(f.flashDump(), expected);
+    QVERIFY(f.waitReady());
 }
 
 void TestDownload::stopRequest_data()

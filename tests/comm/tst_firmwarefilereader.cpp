@@ -1,4 +1,5 @@
 #include "FirmwareFileReader.h"
+#include "FirmwareFiles.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -51,24 +52,6 @@ QList<Block> expectedRuns(const QString &name)
     return runs;
 }
 
-// One S-record with its checksum, for files too big to keep as test data.
-QByteArray srecord(int type, quint32 address, const QByteArray &data)
-{
-    const int addressBytes = type + 1;
-    QByteArray body;
-    for (int i = addressBytes - 1; i >= 0; --i)
-        body.append(char(address >> (8 * i)));
-    body += data;
-    quint32 sum = quint32(body.size() + 1);
-    for (char c : body)
-        sum += quint8(c);
-    QByteArray record = "S" + QByteArray::number(type);
-    record += QByteArray(1, char(body.size() + 1)).toHex().toUpper();
-    record += body.toHex().toUpper();
-    record += QByteArray(1, char(~sum & 0xFF)).toHex().toUpper();
-    return record;
-}
-
 } // namespace
 
 class TestFirmwareFileReader : public QObject
@@ -92,6 +75,10 @@ private slots:
     void longFwBlockRefused();
     void damagedImageStopsEarly_data();
     void damagedImageStopsEarly();
+    void addressGivenOnce_data();
+    void addressGivenOnce();
+    void dataOutsideTheRangeRefused_data();
+    void dataOutsideTheRangeRefused();
 };
 
 void TestFirmwareFileReader::consecutiveRecordsMerge()
@@ -333,13 +320,9 @@ void TestFirmwareFileReader::longRunSplitsIntoBlocks()
     TempAppDir app;
     const quint32 start = 0x00010000;
     const int length = int(FirmwareBlock::Capacity) + 40;
-    QByteArray data(length, Qt::Uninitialized);
-    for (int i = 0; i < length; ++i)
-        data[i] = char(i * 13 + (i >> 9));
-    QByteArray file;
-    for (int off = 0; off < length; off += 24)
-        file += srecord(3, start + quint32(off), data.mid(off, 24)) + "\r\n";
-    QVERIFY(app.writeFile(QStringLiteral("Firmware/long.s19"), file));
+    const QByteArray data = FirmwareFiles::pattern(length, 13);
+    QVERIFY(app.writeFile(QStringLiteral("Firmware/long.s19"),
+                          FirmwareFiles::s3Records(start, data, 24).replace("\n", "\r\n")));
 
     FirmwareFileReader reader(app.path() + QStringLiteral("/Firmware/long.s19"));
     QVERIFY2(reader.isConverted(), qPrintable(reader.errorString()));
@@ -357,14 +340,9 @@ void TestFirmwareFileReader::longRunSplitsIntoBlocks()
 void TestFirmwareFileReader::longFwBlockRefused()
 {
     TempAppDir app;
-    const quint32 length = FirmwareBlock::Capacity + 1;
-    const QByteArray header = QStringLiteral("%1  %2\n")
-                                  .arg(0x8000, 8, 16, QLatin1Char('0'))
-                                  .arg(length, 8, 16, QLatin1Char('0'))
-                                  .toLatin1();
-    const QByteArray dataLine = QByteArray(int(length), '\x5A').toHex() + "\n";
+    const int length = int(FirmwareBlock::Capacity) + 1;
     QVERIFY(app.writeFile(QStringLiteral("Firmware/long.fw"),
-                          header.toBase64() + "\n" + dataLine.toBase64() + "\n"));
+                          FirmwareFiles::fwFile({{0x8000, QByteArray(length, '\x5A')}})));
     FirmwareFileReader reader(app.path() + QStringLiteral("/Firmware/long.fw"));
     QVERIFY(!reader.isConverted());
     QVERIFY2(reader.errorString().contains(QStringLiteral("数据块过长")),
@@ -401,6 +379,165 @@ void TestFirmwareFileReader::damagedImageStopsEarly()
     QCOMPARE(allBlocks(reader).size(), blocksBefore);
     // The hand-out stopped early, which is not the end of the firmware.
     QVERIFY(reader.imageFailed());
+}
+
+void TestFirmwareFileReader::addressGivenOnce_data()
+{
+    using FirmwareFiles::pattern;
+    using FirmwareFiles::srecord;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    // The line named in the refusal; 0: the file is taken.
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("total");
+
+    const QByteArray head = srecord(0, 0, "t") + "\n";
+    const QByteArray first = srecord(3, 0x9000, pattern(16, 1)) + "\n";
+    QTest::newRow("second record over the end of the first")
+        << QStringLiteral("a.s19") << head + first + srecord(3, 0x9008, pattern(8, 2)) + "\n"
+        << 3 << 0;
+    QTest::newRow("record given twice")
+        << QStringLiteral("a.s19") << head + first + first << 3 << 0;
+    QTest::newRow("one byte over the start of an earlier run")
+        << QStringLiteral("a.s19") << first + srecord(1, 0x8FF9, pattern(8, 2)) + "\n"
+        << 2 << 0;
+    QTest::newRow("over a run the file gave earlier but at a higher address")
+        << QStringLiteral("a.s19")
+        << srecord(3, 0xA000, pattern(4, 1)) + "\n" + srecord(3, 0x9000, pattern(4, 2)) + "\n"
+            + srecord(2, 0x9FFF, pattern(2, 3)) + "\n"
+        << 3 << 0;
+    QTest::newRow("inside two runs that joined") << QStringLiteral("a.s19")
+                                                 << srecord(3, 0x9000, pattern(4, 1)) + "\n"
+            + srecord(3, 0x9004, pattern(4, 2)) + "\n" + srecord(3, 0x9003, pattern(2, 3)) + "\n"
+                                                 << 3 << 0;
+    QTest::newRow("fw block over an earlier one")
+        << QStringLiteral("a.fw")
+        << FirmwareFiles::fwFile({{0x9000, pattern(16, 1)}, {0x9008, pattern(16, 2)}}) << 3 << 0;
+
+    // Runs that only touch are no overlap, in whatever order they come.
+    QTest::newRow("adjacent records in reverse order")
+        << QStringLiteral("a.s19")
+        << srecord(3, 0x9008, pattern(8, 1)) + "\n" + srecord(3, 0x9000, pattern(8, 2)) + "\n"
+        << 0 << 16;
+    QTest::newRow("record that fills the gap between two")
+        << QStringLiteral("a.s19")
+        << srecord(3, 0x9000, pattern(4, 1)) + "\n" + srecord(3, 0x9008, pattern(4, 2)) + "\n"
+            + srecord(3, 0x9004, pattern(4, 3)) + "\n" + srecord(3, 0x900C, pattern(1, 4)) + "\n"
+        << 0 << 13;
+    QTest::newRow("fw blocks that touch")
+        << QStringLiteral("a.fw")
+        << FirmwareFiles::fwFile({{0x9010, pattern(16, 1)}, {0x9000, pattern(16, 2)}}) << 0 << 32;
+}
+
+void TestFirmwareFileReader::addressGivenOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, line);
+    QFETCH(int, total);
+    TempAppDir app;
+    QVERIFY(app.writeFile(QStringLiteral("Firmware/") + name, content));
+    FirmwareFileReader reader(app.path() + QStringLiteral("/Firmware/") + name);
+    if (line == 0) {
+        QVERIFY2(reader.isConverted(), qPrintable(reader.errorString()));
+        QCOMPARE(reader.total(), total);
+        return;
+    }
+    QVERIFY(!reader.isConverted());
+    QCOMPARE(reader.errorString(),
+             QStringLiteral("固件文件第 %1 行的地址与前面的数据重叠。").arg(line));
+    QCOMPARE(reader.total(), 0);
+    QVERIFY(!QFile::exists(FirmwareFileReader::imagePath()));
+}
+
+void TestFirmwareFileReader::dataOutsideTheRangeRefused_data()
+{
+    using FirmwareFiles::pattern;
+    using FirmwareFiles::s3Records;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<quint32>("start");
+    QTest::addColumn<quint32>("size");
+    // The refusal; empty: the file is taken.
+    QTest::addColumn<QString>("message");
+
+    // The two erases of the download: from 0x8000, 0x18000 or 0x160000 bytes.
+    const quint32 uart = 0x18000;
+    const quint32 can = 0x160000;
+    const auto outside = [](const char *address, const char *last) {
+        return QStringLiteral(
+                   "固件文件中地址 %1 处的数据不在 FLASH 擦除范围（0x00008000 至 %2）内。")
+            .arg(QLatin1String(address), QLatin1String(last));
+    };
+    const auto outsideUart = [&](const char *address) { return outside(address, "0x0001FFFF"); };
+    const auto outsideCan = [&](const char *address) { return outside(address, "0x00167FFF"); };
+    QTest::newRow("fills the range exactly")
+        << QStringLiteral("a.s19") << s3Records(0x8000, pattern(int(uart), 1)) << 0x8000u << uart
+        << QString();
+    QTest::newRow("first and last byte of the range")
+        << QStringLiteral("a.s19")
+        << s3Records(0x8000, pattern(1, 1)) + s3Records(0x167FFF, pattern(1, 2)) << 0x8000u << can
+        << QString();
+    QTest::newRow("fw at both edges")
+        << QStringLiteral("a.fw")
+        << FirmwareFiles::fwFile({{0x1FFF0, pattern(16, 1)}, {0x8000, pattern(16, 2)}}) << 0x8000u
+        << uart << QString();
+    QTest::newRow("one byte below")
+        << QStringLiteral("a.s19")
+        << s3Records(0x8000, pattern(64, 1)) + s3Records(0x7FFF, pattern(1, 2)) << 0x8000u << uart
+        << outsideUart("0x00007FFF");
+    QTest::newRow("run across the start")
+        << QStringLiteral("a.s19") << s3Records(0x7FFC, pattern(8, 1)) << 0x8000u << uart
+        << outsideUart("0x00007FFC");
+    QTest::newRow("run across the end")
+        << QStringLiteral("a.s19") << s3Records(0x1FFFC, pattern(8, 1)) << 0x8000u << uart
+        << outsideUart("0x00020000");
+    QTest::newRow("wholly above") << QStringLiteral("a.s19") << s3Records(0x30000, pattern(8, 1))
+                                  << 0x8000u << uart << outsideUart("0x00030000");
+    QTest::newRow("above first in the file, below later: the lowest named")
+        << QStringLiteral("a.s19")
+        << s3Records(0x30000, pattern(8, 1)) + s3Records(0x9000, pattern(8, 2))
+            + s3Records(0x1000, pattern(8, 3))
+        << 0x8000u << uart << outsideUart("0x00001000");
+    QTest::newRow("at the end marker's address")
+        << QStringLiteral("a.s19") << s3Records(0x17FFF0, pattern(8, 1)) << 0x8000u << can
+        << outsideCan("0x0017FFF0");
+    QTest::newRow("fw block across the end")
+        << QStringLiteral("a.fw") << FirmwareFiles::fwFile({{0x167FF0, pattern(32, 1)}}) << 0x8000u
+        << can << outsideCan("0x00168000");
+}
+
+void TestFirmwareFileReader::dataOutsideTheRangeRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(quint32, start);
+    QFETCH(quint32, size);
+    QFETCH(QString, message);
+    TempAppDir app;
+    QVERIFY(app.writeFile(QStringLiteral("Firmware/") + name, content));
+    FirmwareFileReader reader(app.path() + QStringLiteral("/Firmware/") + name);
+    QVERIFY2(reader.isConverted(), qPrintable(reader.errorString()));
+    const int total = reader.total();
+    if (message.isEmpty()) {
+        QVERIFY2(reader.checkRange(start, size), qPrintable(reader.errorString()));
+        QVERIFY(reader.isConverted());
+        QCOMPARE(reader.total(), total);
+        int bytes = 0;
+        for (const Block &block : allBlocks(reader))
+            bytes += block.data.size();
+        QCOMPARE(bytes, total);
+        QVERIFY(!reader.imageFailed());
+        return;
+    }
+    QVERIFY(!reader.checkRange(start, size));
+    QCOMPARE(reader.errorString(), message);
+    // Nothing of the file is handed out any more.
+    QVERIFY(!reader.isConverted());
+    QCOMPARE(reader.total(), 0);
+    QVERIFY(!QFile::exists(FirmwareFileReader::imagePath()));
+    FirmwareBlock block;
+    QVERIFY(!reader.nextBlock(&block));
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareFileReader)

@@ -88,7 +88,18 @@ QString DownloadFixture::firmware(const QString &name)
     QFile source(QStringLiteral(GASECU_TEST_DATA_DIR "/firmware/") + name);
     if (!source.open(QIODevice::ReadOnly))
         return QString();
-    m_app.writeFile(QStringLiteral("Firmware/") + name, source.readAll());
+    return writeFirmware(name, source.readAll());
+}
+
+QString DownloadFixture::writeFirmware(const QString &name, const QByteArray &content)
+{
+    if (!m_app.writeFile(QStringLiteral("Firmware/") + name, content))
+        return QString();
+    return firmwarePath(name);
+}
+
+QString DownloadFixture::firmwarePath(const QString &name) const
+{
     return m_app.path() + QStringLiteral("/Firmware/") + name;
 }
 

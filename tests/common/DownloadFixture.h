@@ -50,6 +50,10 @@ public:
 
     // A copy of a firmware file of the test data in the "Firmware" folder.
     QString firmware(const QString &name);
+    // A firmware file of the given content in that folder (empty when it
+    // cannot be written), and where a file of that name lies there.
+    QString writeFirmware(const QString &name, const QByteArray &content);
+    QString firmwarePath(const QString &name) const;
     // Runs the download (as the update dialog does) and returns its result.
     bool download(const QString &file);
     // Waits until the link object is ready (again, after a download). The
