@@ -1,6 +1,7 @@
 #include "BootloaderSettings.h"
 
 #include "AppPaths.h"
+#include "HexDigits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,26 +19,24 @@ QString tr(const char *text)
     return QCoreApplication::translate("BootloaderSettings", text);
 }
 
-// Decimal, or hex with a "0x" prefix; 32 bits at most. No octal: a leading
-// zero means nothing.
+// Decimal digits, or "0x" followed by hex digits; 32 bits at most. Nothing
+// else: no sign, no second prefix, no blanks, no octal (a leading zero means
+// nothing). The digits are checked here, since the toolkit's conversion
+// would take a sign or a second "0x" after the prefix.
 bool parseNumber(const QString &text, quint32 *value)
 {
-    bool ok = false;
-    quint64 v = 0;
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
-        const QString digits = text.mid(2);
-        if (digits.isEmpty() || digits.size() > 8)
+    const bool hex = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const QString digits = hex ? text.mid(2) : text;
+    if (digits.isEmpty() || digits.size() > (hex ? 8 : 10))
+        return false;
+    for (QChar c : digits) {
+        const bool digit = hex ? c.unicode() < 0x80 && HexDigits::value(char(c.unicode())) >= 0
+                               : c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!digit)
             return false;
-        v = digits.toULongLong(&ok, 16);
-    } else {
-        if (text.isEmpty() || text.size() > 10)
-            return false;
-        for (QChar c : text) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-        }
-        v = text.toULongLong(&ok, 10);
     }
+    bool ok = false;
+    const quint64 v = digits.toULongLong(&ok, hex ? 16 : 10);
     if (!ok || v > 0xFFFFFFFFull)
         return false;
     *value = quint32(v);

@@ -16,8 +16,8 @@
 //
 // keyRule is a list of steps, separated by blanks or commas, applied in order
 // to the seed (seed byte 0 the most significant byte); the result is the key
-// (sent most significant byte first). Numbers are decimal or hex with "0x";
-// all arithmetic is modulo 2^32. Steps:
+// (sent most significant byte first). Numbers are decimal digits, or "0x"
+// and hex digits, nothing else; all arithmetic is modulo 2^32. Steps:
 //   xor:K  add:K  sub:K  mul:K  and:K  or:K   value op K
 //   not                                        bitwise complement
 //   rol:N  ror:N                               rotate left/right by N (0..31)

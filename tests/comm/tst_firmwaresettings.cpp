@@ -45,6 +45,9 @@ void TestFirmwareSettings::computeUnlockKey_data()
         << 0xBF85A421u;
     QTest::newRow("addseed") << QStringLiteral("mul:3 addseed") << 0x40000000u << 0x00000000u;
     QTest::newRow("rotations by 0") << QStringLiteral("rol:0 ror:0") << 0xA5A5A5A5u << 0xA5A5A5A5u;
+    QTest::newRow("largest decimal and hex constants")
+        << QStringLiteral("add:4294967295 xor:0x00000001 or:0xFFFF0000") << 0x00000010u
+        << 0xFFFF000Eu;
     QTest::newRow("upper-case names")
         << QStringLiteral("XOR:0x0000000F ROL:1") << 0x00000001u << 0x0000001Cu;
 }
@@ -67,30 +70,52 @@ void TestFirmwareSettings::computeUnlockKey()
 void TestFirmwareSettings::badRuleRefused_data()
 {
     QTest::addColumn<QString>("rule");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("blanks") << QStringLiteral("  ,  ");
-    QTest::newRow("unknown step") << QStringLiteral("xor:1 shuffle");
-    QTest::newRow("constant missing") << QStringLiteral("xor");
-    QTest::newRow("constant empty") << QStringLiteral("add:");
-    QTest::newRow("constant beyond 32 bits") << QStringLiteral("xor:0x123456789");
-    QTest::newRow("decimal beyond 32 bits") << QStringLiteral("add:4294967296");
-    QTest::newRow("constant not a number") << QStringLiteral("mul:0xZZ");
-    QTest::newRow("negative constant") << QStringLiteral("add:-1");
-    QTest::newRow("rotation too far") << QStringLiteral("rol:32");
-    QTest::newRow("argument where none belongs") << QStringLiteral("not:1");
-    QTest::newRow("lfsr without mask") << QStringLiteral("lfsr-left:8");
-    QTest::newRow("lfsr no rounds") << QStringLiteral("lfsr-right:0:0x1");
-    QTest::newRow("lfsr too many rounds") << QStringLiteral("lfsr-left:1025:0x1");
-    QTest::newRow("too many steps") << QStringLiteral("not ").repeated(65);
+    // The step the message names; 0: the rule as a whole is refused.
+    QTest::addColumn<int>("step");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("blanks") << QStringLiteral("  ,  ") << 0;
+    QTest::newRow("unknown step") << QStringLiteral("xor:1 shuffle") << 2;
+    QTest::newRow("constant missing") << QStringLiteral("xor") << 1;
+    QTest::newRow("constant empty") << QStringLiteral("add:") << 1;
+    QTest::newRow("constant beyond 32 bits") << QStringLiteral("xor:0x123456789") << 1;
+    QTest::newRow("decimal beyond 32 bits") << QStringLiteral("add:4294967296") << 1;
+    QTest::newRow("constant not a number") << QStringLiteral("mul:0xZZ") << 1;
+    QTest::newRow("negative constant") << QStringLiteral("add:-1") << 1;
+    QTest::newRow("rotation too far") << QStringLiteral("rol:32") << 1;
+    QTest::newRow("argument where none belongs") << QStringLiteral("not:1") << 1;
+    QTest::newRow("lfsr without mask") << QStringLiteral("lfsr-left:8") << 1;
+    QTest::newRow("lfsr no rounds") << QStringLiteral("lfsr-right:0:0x1") << 1;
+    QTest::newRow("lfsr too many rounds") << QStringLiteral("lfsr-left:1025:0x1") << 1;
+    QTest::newRow("too many steps") << QStringLiteral("not ").repeated(65) << 0;
+    // A number is decimal digits or 0x and hex digits, nothing else.
+    QTest::newRow("second hex prefix") << QStringLiteral("not xor:0x0x7") << 2;
+    QTest::newRow("plus after the prefix") << QStringLiteral("add:0x+1f") << 1;
+    QTest::newRow("minus after the prefix") << QStringLiteral("sub:0x-1") << 1;
+    QTest::newRow("plus before decimal digits") << QStringLiteral("add:+7") << 1;
+    QTest::newRow("prefix alone") << QStringLiteral("xor:0x") << 1;
+    QTest::newRow("second prefix in a rotation") << QStringLiteral("rol:0x0x3") << 1;
+    QTest::newRow("sign in an lfsr round count") << QStringLiteral("not lfsr-left:0x+8:0x1") << 2;
+    QTest::newRow("second prefix in an lfsr mask")
+        << QStringLiteral("lfsr-right:8:0x0x04C11DB7") << 1;
+    QTest::newRow("hex digits without the prefix") << QStringLiteral("xor:1F") << 1;
+    QTest::newRow("full-width digit") << QStringLiteral("xor:0x1\uFF11") << 1;
 }
 
 void TestFirmwareSettings::badRuleRefused()
 {
     QFETCH(QString, rule);
+    QFETCH(int, step);
     BootloaderSettings settings;
     QVERIFY(!settings.setRule(rule, QStringLiteral("0011223344556677")));
     QVERIFY(!settings.isValid());
-    QVERIFY(!settings.errorString().isEmpty());
+    if (step > 0) {
+        QCOMPARE(settings.errorString(),
+                 QStringLiteral("密钥规则 keyRule 的第 %1 步无效。").arg(step));
+    } else {
+        QVERIFY(!settings.errorString().isEmpty());
+        QVERIFY2(!settings.errorString().contains(QStringLiteral("步无效")),
+                 qPrintable(settings.errorString()));
+    }
     // The message names the step, never the rule's constants.
     if (rule.contains(QLatin1String("0x")))
         QVERIFY(!settings.errorString().contains(QLatin1String("0x")));
