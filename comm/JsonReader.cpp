@@ -528,6 +528,14 @@ bool JsonReader::parse(const QString &text)
     int top = 0;
     stack.m_states[0] = 0;
     int token = -1;
+    int depth = 0; // objects and arrays open
+    const auto fail = [&](const QString &message) {
+        m_error = QStringLiteral("%1 at line %2 pos %3")
+                      .arg(message)
+                      .arg(lexer.line())
+                      .arg(lexer.pos());
+        return false;
+    };
 
     for (;;) {
         const int state = stack.m_states[top];
@@ -540,6 +548,8 @@ bool JsonReader::parse(const QString &text)
             return true;
         }
         if (shift != NoShift) {
+            if ((token == LeftBrace || token == LeftBracket) && ++depth > MaxDepth)
+                return fail(QStringLiteral("Nesting deeper than %1 levels").arg(MaxDepth));
             ++top;
             stack.ensureRoom(top);
             stack.m_states[top] = shift;
@@ -549,13 +559,8 @@ bool JsonReader::parse(const QString &text)
         }
 
         const int rule = defaultReduction[state];
-        if (rule == NoReduction) {
-            m_error = QStringLiteral("%1 at line %2 pos %3")
-                          .arg(expectedTokens(state))
-                          .arg(lexer.line())
-                          .arg(lexer.pos());
-            return false;
-        }
+        if (rule == NoReduction)
+            return fail(expectedTokens(state));
 
         // The symbol being reduced takes the first slot of its right side
         // (the slot just above the uncovered state when the side is empty).
@@ -566,6 +571,7 @@ bool JsonReader::parse(const QString &text)
         case 1: // Object: '{' Members '}'
             stack.m_values[at] = stack.m_maps[at + 1];
             stack.m_maps[at + 1].clear();
+            --depth;
             break;
         case 2: // Members: string ':' Value
             stack.m_maps[at].clear();
@@ -589,6 +595,7 @@ bool JsonReader::parse(const QString &text)
         case 12: // Array: '[' Values ']'
             stack.m_values[at] = stack.m_lists[at + 1];
             stack.m_lists[at + 1].clear();
+            --depth;
             break;
         case 13: // Values: Value
             stack.m_lists[at].clear();

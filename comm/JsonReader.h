@@ -16,9 +16,16 @@
 // "<message> at line <line> pos <index>", where the message lists the one or
 // two tokens that would have been accepted ("Expected ':'", "Expected ']',
 // ','") and is empty otherwise.
+//
+// Objects and arrays nest at most MaxDepth deep; one more opening brace or
+// bracket fails with the message "Nesting deeper than <MaxDepth> levels".
+// Code that walks a parsed tree (the writer, a variant's own destructor)
+// recurses once per level, so an unbounded depth would overflow the stack.
 class JsonReader
 {
 public:
+    static constexpr int MaxDepth = 512;
+
     JsonReader() = default;
 
     // Parses the whole text; true on success. Every call starts afresh.

@@ -1,5 +1,7 @@
 #include "JsonWriter.h"
 
+#include "JsonReader.h"
+
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -67,7 +69,7 @@ bool JsonWriter::write(const QVariant &value)
 {
     m_result.clear();
     m_error.clear();
-    stringify(value);
+    stringify(value, 0);
     return m_error.isEmpty();
 }
 
@@ -79,9 +81,17 @@ void JsonWriter::addError(const QString &message)
     qWarning("JsonWriter::stringify - %s", qUtf8Printable(message));
 }
 
-void JsonWriter::stringify(const QVariant &value)
+// depth: the maps and lists around value.
+void JsonWriter::stringify(const QVariant &value, int depth)
 {
     const int type = value.userType();
+    if ((type == QMetaType::QVariantList || type == QMetaType::QStringList
+         || type == QMetaType::QVariantMap)
+        && depth >= JsonReader::MaxDepth) {
+        m_result += QLatin1String("null");
+        addError(QStringLiteral("Nesting deeper than %1 levels").arg(JsonReader::MaxDepth));
+        return;
+    }
     switch (type) {
     case QMetaType::UnknownType:
         m_result += QLatin1String("null");
@@ -93,7 +103,7 @@ void JsonWriter::stringify(const QVariant &value)
         for (int i = 0; i < list.size(); ++i) {
             if (i > 0)
                 m_result += QLatin1Char(',');
-            stringify(list.at(i));
+            stringify(list.at(i), depth + 1);
         }
         m_result += QLatin1Char(']');
         return;
@@ -108,7 +118,7 @@ void JsonWriter::stringify(const QVariant &value)
             first = false;
             appendString(m_result, it.key());
             m_result += QLatin1Char(':');
-            stringify(it.value());
+            stringify(it.value(), depth + 1);
         }
         m_result += QLatin1Char('}');
         return;

@@ -9,7 +9,11 @@
 //
 // Values of a type JSON has no form for are written as null; the writer then
 // records "Unsupported type <name> (id: <id>)" in errorString() and write()
-// returns false, while result() still holds complete, valid JSON.
+// returns false, while result() still holds complete, valid JSON. The same
+// holds for a map or list nested deeper than JsonReader::MaxDepth, which is
+// written as null with "Nesting deeper than <MaxDepth> levels": the writer
+// recurses once per level, and every tree the reader returns stays within
+// that depth.
 class JsonWriter
 {
 public:
@@ -23,7 +27,7 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    void stringify(const QVariant &value);
+    void stringify(const QVariant &value, int depth);
     void addError(const QString &message);
 
     QString m_result;

@@ -59,6 +59,28 @@ QVariant i64(qint64 v)
     return QVariant(qlonglong(v));
 }
 
+// depth lists, or maps with the one key "k", around leaf.
+QVariant nestedLists(int depth, const QVariant &leaf)
+{
+    QVariant v = leaf;
+    for (int i = 0; i < depth; ++i)
+        v = QVariantList {v};
+    return v;
+}
+
+QVariant nestedMaps(int depth, const QVariant &leaf)
+{
+    QVariant v = leaf;
+    for (int i = 0; i < depth; ++i)
+        v = QVariantMap {{QStringLiteral("k"), v}};
+    return v;
+}
+
+QString repeated(const char *text, int times)
+{
+    return QString::fromLatin1(text).repeated(times);
+}
+
 } // namespace
 
 class TestJson : public QObject
@@ -75,6 +97,8 @@ private slots:
     void writes_data();
     void writes();
     void unsupportedTypeIsReportedAndWrittenAsNull();
+    void tooDeepIsWrittenAsNull_data();
+    void tooDeepIsWrittenAsNull();
     void roundTrips_data();
     void roundTrips();
 };
@@ -167,6 +191,18 @@ void TestJson::parses_data()
                                                << "s'x<000a>y'";
     QTest::newRow("escaped string as a key") << "{\"k\\\"\":1}"
                                              << "{k\"=i1}";
+
+    // As deep as the reader goes; depth counts what is open, not what was.
+    const int max = JsonReader::MaxDepth;
+    QTest::newRow("lists at the nesting limit") << repeated("[", max) + "7" + repeated("]", max)
+                                                << repeated("[", max) + "i7" + repeated("]", max);
+    QTest::newRow("objects at the nesting limit") << repeated("{\"k\":", max) + "1"
+            + repeated("}", max) << repeated("{k=", max) + "i1" + repeated("}", max);
+    const QString nest = repeated("[", max - 1) + repeated("]", max - 1);
+    QTest::newRow("two nestings at the limit side by side") << "[" + nest + "," + nest + "]"
+                                                            << "[" + nest + "," + nest + "]";
+    QTest::newRow("many closed lists in one") << "[" + repeated("[],", 2 * max) + "[]]"
+                                              << "[" + repeated("[],", 2 * max) + "[]]";
 }
 
 void TestJson::parses()
@@ -184,6 +220,7 @@ void TestJson::rejects_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
 
+    const int max = JsonReader::MaxDepth;
     // One row for every parser state that can detect an error, and the
     // lexer's error cases. The state names refer to the item sets in
     // JsonReader.cpp.
@@ -244,6 +281,21 @@ void TestJson::rejects_data()
                                              << " at line 1 pos 3";
     QTest::newRow("s23: comma alone") << "[,]"
                                       << " at line 1 pos 3";
+
+    // One level more than the reader takes fails at the brace or bracket
+    // that opens it.
+    QTest::newRow("lists one level too deep")
+        << repeated("[", max + 1) + repeated("]", max + 1)
+        << QStringLiteral("Nesting deeper than 512 levels at line 1 pos 513");
+    QTest::newRow("objects one level too deep")
+        << repeated("{\"k\":", max + 1) + "1" + repeated("}", max + 1)
+        << QStringLiteral("Nesting deeper than 512 levels at line 1 pos 2561");
+    QTest::newRow("list inside objects one level too deep")
+        << "\n" + repeated("{\"k\":", max) + "[]" + repeated("}", max)
+        << QStringLiteral("Nesting deeper than 512 levels at line 2 pos 2562");
+    QTest::newRow("far too deep, never closed")
+        << repeated("[", 200000)
+        << QStringLiteral("Nesting deeper than 512 levels at line 1 pos 513");
 }
 
 void TestJson::rejects()
@@ -273,8 +325,8 @@ void TestJson::parserStartsAfreshOnEveryCall()
 
 void TestJson::deepNestingNeedsNoRecursion()
 {
-    // Far beyond the parser's initial stack room.
-    const int depth = 1000;
+    // Far beyond the parser's initial stack room of 128 entries.
+    const int depth = JsonReader::MaxDepth;
     const QString text
         = QString(depth, QLatin1Char('[')) + QLatin1Char('7') + QString(depth, QLatin1Char(']'));
     JsonReader reader;
@@ -288,7 +340,7 @@ void TestJson::deepNestingNeedsNoRecursion()
     QCOMPARE(describe(v), QStringLiteral("i7"));
 
     QVERIFY(!reader.parse(QString(depth, QLatin1Char('['))));
-    QCOMPARE(reader.errorString(), QStringLiteral("Expected ']', ',' at line 1 pos 1000"));
+    QCOMPARE(reader.errorString(), QStringLiteral("Expected ']', ',' at line 1 pos 512"));
 }
 
 void TestJson::writes_data()
@@ -395,6 +447,35 @@ void TestJson::unsupportedTypeIsReportedAndWrittenAsNull()
     QCOMPARE(writer.errorString(), QString());
 }
 
+void TestJson::tooDeepIsWrittenAsNull_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    const int max = JsonReader::MaxDepth;
+    QTest::newRow("lists one level too deep")
+        << nestedLists(max + 1, 7) << repeated("[", max) + "null" + repeated("]", max);
+    QTest::newRow("maps one level too deep")
+        << nestedMaps(max + 1, 7) << repeated("{\"k\":", max) + "null" + repeated("}", max);
+    QTest::newRow("far too deep, one error") << nestedMaps(3, nestedLists(2000, QVariant()))
+                                             << repeated("{\"k\":", 3) + repeated("[", max - 3)
+            + "null" + repeated("]", max - 3) + repeated("}", 3);
+}
+
+void TestJson::tooDeepIsWrittenAsNull()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    const QString message = QStringLiteral("Nesting deeper than 512 levels");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("JsonWriter::stringify - " + message));
+    JsonWriter writer;
+    QVERIFY(!writer.write(value));
+    QCOMPARE(writer.result(), text);
+    QCOMPARE(writer.errorString(), message);
+    // Still JSON that the reader takes.
+    JsonReader reader;
+    QVERIFY2(reader.parse(writer.result()), qPrintable(reader.errorString()));
+}
+
 void TestJson::roundTrips_data()
 {
     QTest::addColumn<QVariant>("value");
@@ -416,6 +497,10 @@ void TestJson::roundTrips_data()
     QTest::newRow("extreme integers") << QVariant(QVariantList {
         i64(std::numeric_limits<qint64>::min()), i64(std::numeric_limits<qint64>::max())});
     QTest::newRow("doubles") << QVariant(QVariantList {-2.5e-7, 6.02214076e23, 0.1});
+    // Whatever the reader returns, the writer writes back.
+    QTest::newRow("lists at the nesting limit") << nestedLists(JsonReader::MaxDepth, i64(1));
+    QTest::newRow("maps and lists at the nesting limit")
+        << nestedMaps(JsonReader::MaxDepth / 2, nestedLists(JsonReader::MaxDepth / 2, QString()));
 }
 
 void TestJson::roundTrips()
