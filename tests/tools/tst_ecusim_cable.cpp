@@ -266,6 +266,10 @@ private slots:
         QTest::newRow("unknown cable") << QStringList {"--cable", "rs232"};
         QTest::newRow("zero count") << QStringList {"--bad-crc-every", "0"};
         QTest::newRow("not a count") << QStringList {"--drop-line-after", "x"};
+        QTest::newRow("engine neither on nor off") << QStringList {"--engine", "idle"};
+        QTest::newRow("no such parameter set") << QStringList {"--set", "/no/such.set"};
+        QTest::newRow("calibration fault 9") << QStringList {"--calfault", "9"};
+        QTest::newRow("bad OBD code") << QStringList {"--obd-code", "Q0420"};
     }
     void badArguments()
     {
@@ -275,6 +279,24 @@ private slots:
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(sim.exitCode(), 2);
         QVERIFY(sim.readAllStandardOutput().isEmpty());
+    }
+
+    // --help names the options of the engine, the installation and the
+    // fault memory.
+    void helpListsTheInstallationOptions()
+    {
+        QProcess sim;
+        sim.start(ECUSIM_PATH, {"--help"});
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitCode(), 0);
+        const QString help = QString::fromLocal8Bit(sim.readAllStandardOutput());
+        const QStringList options {"--engine",        "--set",      "--hardware",
+                                   "--hardware-c",    "--software", "--gas-fault",
+                                   "--gas-fault-old", "--obd-code", "--calfault"};
+        for (const QString &option : options)
+            QVERIFY2(
+                help.contains(QRegularExpression(QRegularExpression::escape(option) + "[ ,<]")),
+                qPrintable(option));
     }
 };
 

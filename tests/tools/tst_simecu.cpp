@@ -1,11 +1,14 @@
 // The simulated ECU against the CCP message layouts: command messages built
 // here byte by byte, answers checked byte by byte.
 
+#include "SimCalibration.h"
 #include "SimEcu.h"
+#include "SimFaultMemory.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -18,6 +21,19 @@ QByteArray hex(const char *text)
 QString testTable()
 {
     return QStringLiteral(GASECU_TEST_DATA_DIR "/ccp_vartable.ini");
+}
+
+// A parameter-set file as the format has it, written here: the text with a
+// filler byte after each of its bytes, in Base64.
+bool writeSetFile(const QString &path, const QByteArray &text)
+{
+    QByteArray interleaved;
+    for (const char c : text) {
+        interleaved.append(c);
+        interleaved.append(char(0xA7));
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(interleaved.toBase64()) > 0;
 }
 
 } // namespace
@@ -259,6 +275,258 @@ private slots:
         const SimEcu::Variable faults = ecu.variables().value("Gas_Fault_Code_All");
         QCOMPARE(faults.size, 45);
         QCOMPARE(ecu.memory(faults.addr, faults.size), QByteArray(45, '\0'));
+    }
+
+    // Each line's value lands at its variable's address with the table's
+    // size, big-endian; arrays in pieces of four bytes.
+    void parameterSetFile_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("expected"); // the variable's bytes; "." keeps a byte
+
+        const int var = int(SimEcu::Var);
+        QTest::newRow("two bytes")
+            << var << QByteArray("Eng_Speed_Min_C:799\n") << "Eng_Speed_Min_C" << hex("031F");
+        QTest::newRow("four bytes") << var << QByteArray("Fuel_Change_Delay:250000\n")
+                                    << "Fuel_Change_Delay" << hex("0003D090");
+        QTest::newRow("signed byte") << var << QByteArray("Fuel_Change_Coolant_Temp_C:-10\n")
+                                     << "Fuel_Change_Coolant_Temp_C" << hex("F6");
+        QTest::newRow("the low-order bytes")
+            << var << QByteArray("Coolant_Temp_Min_C:300\n") << "Coolant_Temp_Min_C" << hex("2C");
+        QTest::newRow("not a number is 0")
+            << var << QByteArray("Eng_Speed_Min_C:fast\n") << "Eng_Speed_Min_C" << hex("0000");
+        QTest::newRow("array in pieces")
+            << var << QByteArray("Press_Gain_x:16909060:84281096:151653132\n") << "Press_Gain_x"
+            << hex("0102030405060708090A0B0C");
+        QTest::newRow("a shorter last piece")
+            << var << QByteArray("Gas_Fault_VBat:16909060:84281096:2314\n") << "Gas_Fault_VBat"
+            << hex("0102030405060708090A");
+        QTest::newRow("negative piece") << var << QByteArray("Press_Gain_x:-1:0:1\n")
+                                        << "Press_Gain_x" << hex("FFFFFFFF0000000000000001");
+        QTest::newRow("fewer values than pieces")
+            << var << QByteArray("Press_Gain_x:16909060\n") << "Press_Gain_x"
+            << QByteArray("\x01\x02\x03\x04........", 12);
+        QTest::newRow("crank-advance map kept 60 lower")
+            << var << QByteArray("Crank_Angle_Adv_Map:10:-60\n") << "Crank_Angle_Adv_Map"
+            << hex("0000004600000000") + QByteArray(136, '.');
+        QTest::newRow("CR LF") << var << QByteArray("Eng_Speed_Min_C:700\r\n") << "Eng_Speed_Min_C"
+                               << hex("02BC");
+        QTest::newRow("no line feed at the end")
+            << var << QByteArray("Eng_Speed_Min_C:701") << "Eng_Speed_Min_C" << hex("02BD");
+        QTest::newRow("unknown names skipped")
+            << var << QByteArray("No_Such_Variable:5\nEng_Speed_Min_C:650\n") << "Eng_Speed_Min_C"
+            << hex("028A");
+        QTest::newRow("the text ends at a zero byte")
+            << var << QByteArray("Eng_Speed_Min_C:702\n\0Eng_Speed_Min_C:703\n", 41)
+            << "Eng_Speed_Min_C" << hex("02BE");
+        QTest::newRow("the later line wins")
+            << var << QByteArray("Eng_Speed_Min_C:704\nEng_Speed_Min_C:705\n") << "Eng_Speed_Min_C"
+            << hex("02C1");
+        QTest::newRow("newer layout only")
+            << int(SimEcu::VarNew) << QByteArray("CVN_Code_u32:305419896\n") << "CVN_Code_u32"
+            << hex("12345678");
+    }
+    void parameterSetFile()
+    {
+        QFETCH(int, table);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("test.set");
+        QVERIFY(writeSetFile(path, text));
+        SimEcu ecu {SimEcu::Table(table)};
+        const SimEcu::Variable *var = ecu.variable(name);
+        QVERIFY(var);
+        QCOMPARE(var->size, expected.size());
+        const QByteArray before = ecu.memory(SimEcu::RamStart, int(SimEcu::RamSize));
+        QString error;
+        QVERIFY2(ecu.loadParamSet(path, &error), qPrintable(error));
+        const QByteArray bytes = ecu.memory(var->addr, var->size);
+        for (int i = 0; i < expected.size(); ++i) {
+            if (expected.at(i) == '.')
+                expected[i] = before.at(int(var->addr - SimEcu::RamStart) + i);
+        }
+        QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
+        // Nothing else changed.
+        QByteArray after = ecu.memory(SimEcu::RamStart, int(SimEcu::RamSize));
+        after.replace(int(var->addr - SimEcu::RamStart), var->size,
+                      before.mid(int(var->addr - SimEcu::RamStart), var->size));
+        QVERIFY(after == before);
+    }
+
+    void parameterSetErrors_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("encode");
+        QTest::newRow("no file") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("not Base64") << QByteArray("!!!! ????") << false;
+        QTest::newRow("no parameter lines") << QByteArray("hello\n\n:5\n") << true;
+    }
+    void parameterSetErrors()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, encode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bad.set");
+        if (content.isNull()) {
+            // nothing written
+        } else if (encode) {
+            QVERIFY(writeSetFile(path, content));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        SimEcu ecu;
+        const QByteArray before = ecu.memory(SimEcu::RamStart, int(SimEcu::RamSize));
+        QString error;
+        QVERIFY(!ecu.loadParamSet(path, &error));
+        QVERIFY(error.contains(path));
+        QVERIFY(ecu.memory(SimEcu::RamStart, int(SimEcu::RamSize)) == before);
+    }
+
+    // The built-in factory sets in both layouts: a few values an installer
+    // would recognise.
+    void builtInFactorySets_data()
+    {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<int>("fuelType");
+        QTest::addColumn<int>("workPressure");
+        QTest::addColumn<int>("changeoverTemperature");
+        QTest::newRow("LPG 2, var") << int(SimEcu::Var) << ":/default_LPG_2.set" << 1 << 120 << 35;
+        QTest::newRow("LPG 2, var_new")
+            << int(SimEcu::VarNew) << ":/default_LPG_2.set" << 1 << 120 << 35;
+        QTest::newRow("CNG 6, var") << int(SimEcu::Var) << ":/default_CNG_6.set" << 0 << 180 << 30;
+    }
+    void builtInFactorySets()
+    {
+        QFETCH(int, table);
+        QFETCH(QString, set);
+        QFETCH(int, fuelType);
+        QFETCH(int, workPressure);
+        QFETCH(int, changeoverTemperature);
+        SimEcu ecu {SimEcu::Table(table)};
+        QVERIFY(ecu.loadParamSet(set));
+        QCOMPARE(ecu.readVariable("Eng_Fuel_Type_C"), qint64(fuelType));
+        QCOMPARE(ecu.readVariable("Gas_Press_Set_C"), qint64(workPressure));
+        QCOMPARE(ecu.readVariable("Coolant_Temp_Min_C"), qint64(changeoverTemperature));
+        QCOMPARE(ecu.readVariable("Eng_Speed_Min_C"), qint64(600));
+        QCOMPARE(ecu.readVariable("Fuel_Change_Delay"), qint64(5000));
+        QCOMPARE(ecu.readVariable("Fuel_Change_Coolant_Temp_C"), qint64(10));
+        QCOMPARE(ecu.readVariable("Cylinder_Type_C"), qint64(4));
+        // Rising breakpoints from 800 rpm and 1.5 ms.
+        QCOMPARE(ecu.readElement("Inj_Rmp_Values", 0, 2), 800u);
+        QCOMPARE(ecu.readElement("Inj_Oil_Plus_Wide_Values", 0, 2), 1500u);
+        for (int i = 1; i < 12; ++i) {
+            QVERIFY(ecu.readElement("Inj_Rmp_Values", 2 * i, 2)
+                    > ecu.readElement("Inj_Rmp_Values", 2 * i - 2, 2));
+            QVERIFY(ecu.readElement("Inj_Oil_Plus_Wide_Values", 2 * i, 2)
+                    > ecu.readElement("Inj_Oil_Plus_Wide_Values", 2 * i - 2, 2));
+        }
+    }
+
+    // The options for the installation: parameter set, identity, fault
+    // memory, calibration fault and the engine.
+    void installationFromTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<int>("hardwareC");
+        QTest::addColumn<int>("software");
+        QTest::addColumn<int>("engSpeedMin");
+        QTest::addColumn<bool>("engineOn");
+        QTest::addColumn<int>("calFault");
+        QTest::addColumn<int>("calPercent");
+        QTest::addColumn<QList<int>>("gasFaults");
+        QTest::addColumn<QList<int>>("storedFaults");
+        QTest::addColumn<QList<int>>("obdCodes");
+
+        const QList<int> none;
+        QTest::newRow("defaults") << QStringList() << 200 << 200 << 312 << 600 << true << 0 << 50
+                                  << none << none << none;
+        QTest::newRow("no set") << QStringList {"--set", "none"} << 200 << 200 << 312 << 800 << true
+                                << 0 << 50 << none << none << none;
+        QTest::newRow("own set") << QStringList {"--set", "{own}"} << 200 << 200 << 312 << 777
+                                 << true << 0 << 50 << none << none << none;
+        QTest::newRow("engine off") << QStringList {"--engine", "off"} << 200 << 200 << 312 << 600
+                                    << false << 0 << 50 << none << none << none;
+        QTest::newRow("versions") << QStringList {"--hardware", "627", "--software", "410"} << 627
+                                  << 627 << 410 << 600 << true << 0 << 50 << none << none << none;
+        QTest::newRow("hardware numbers apart")
+            << QStringList {"--hardware", "612", "--hardware-c", "100"} << 612 << 100 << 312 << 600
+            << true << 0 << 50 << none << none << none;
+        QTest::newRow("calibration fault at 40 %")
+            << QStringList {"--calfault", "3@40"} << 200 << 200 << 312 << 600 << true << 3 << 40
+            << none << none << none;
+        QTest::newRow("calibration fault, halfway")
+            << QStringList {"--calfault", "5"} << 200 << 200 << 312 << 600 << true << 5 << 50
+            << none << none << none;
+        QTest::newRow("fault memory")
+            << QStringList {"--gas-fault", "0x1D",  "--gas-fault", "3",     "--gas-fault-old", "42",
+                            "--obd-code",  "P0420", "--obd-code",  "0x0101"}
+            << 200 << 200 << 312 << 600 << true << 0 << 50 << QList<int> {0x1D, 3}
+            << QList<int> {42} << QList<int> {0x0420, 0x0101};
+    }
+    void installationFromTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dir;
+        const QString own = dir.filePath("own.set");
+        QVERIFY(writeSetFile(own, "Eng_Speed_Min_C:777\n"));
+        arguments.replaceInStrings("{own}", own);
+        QCommandLineParser parser;
+        SimEcu::addOptions(parser);
+        QVERIFY(parser.parse(QStringList {"ecusim"} + arguments));
+        QString error;
+        QObject owner;
+        SimEcu *ecu = SimEcu::fromOptions(parser, &owner, &error);
+        QVERIFY2(ecu, qPrintable(error));
+        QTEST(int(ecu->readVariable("HardwareVer")), "hardware");
+        QTEST(int(ecu->readVariable("HardwareVer_C")), "hardwareC");
+        QTEST(int(ecu->readVariable("SoftwareVer")), "software");
+        QTEST(int(ecu->readVariable("Eng_Speed_Min_C")), "engSpeedMin");
+        QTEST(ecu->engineRunning(), "engineOn");
+        QTEST(ecu->calibration().faultCode(), "calFault");
+        QTEST(ecu->calibration().faultPercent(), "calPercent");
+        QTEST(ecu->faultMemory().gasFaults(false), "gasFaults");
+        QTEST(ecu->faultMemory().gasFaults(true), "storedFaults");
+        QTEST(ecu->faultMemory().obdCodes(), "obdCodes");
+    }
+
+    void badInstallationOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("engine neither on nor off") << QStringList {"--engine", "maybe"};
+        QTest::newRow("no such set") << QStringList {"--set", "/no/such/file.set"};
+        QTest::newRow("hardware too large") << QStringList {"--hardware", "70000"};
+        QTest::newRow("negative hardware") << QStringList {"--hardware", "-1"};
+        QTest::newRow("software not a number") << QStringList {"--software", "x"};
+        QTest::newRow("calibration fault 0") << QStringList {"--calfault", "0"};
+        QTest::newRow("calibration fault 6") << QStringList {"--calfault", "6"};
+        QTest::newRow("at 100 %") << QStringList {"--calfault", "3@100"};
+        QTest::newRow("at -1 %") << QStringList {"--calfault", "3@-1"};
+        QTest::newRow("two percentages") << QStringList {"--calfault", "3@40@2"};
+        QTest::newRow("gas fault 0") << QStringList {"--gas-fault", "0"};
+        QTest::newRow("gas fault 256") << QStringList {"--gas-fault-old", "256"};
+        QTest::newRow("gas fault not a number") << QStringList {"--gas-fault", "x"};
+        QTest::newRow("no such OBD code") << QStringList {"--obd-code", "P9999"};
+    }
+    void badInstallationOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QCommandLineParser parser;
+        SimEcu::addOptions(parser);
+        QVERIFY(parser.parse(QStringList {"ecusim"} + arguments));
+        QString error;
+        QObject owner;
+        QVERIFY(!SimEcu::fromOptions(parser, &owner, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(owner.children().isEmpty());
     }
 
     void silentAfter()

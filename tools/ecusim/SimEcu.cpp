@@ -1,9 +1,13 @@
 #include "SimEcu.h"
 
+#include "SimCalibration.h"
+#include "SimEngine.h"
+#include "SimFaultMemory.h"
+
 #include <QCommandLineParser>
+#include <QFile>
 #include <QSettings>
 #include <QStringList>
-#include <QTimer>
 
 namespace {
 
@@ -20,6 +24,9 @@ constexpr int MessageSize = 8;
 constexpr int MaxData = 5;
 constexpr quint16 StationAddress = 1;
 constexpr quint8 NewLayoutCode = 0xAA;
+constexpr int TickMs = 40; // the models' clock in the event loop
+constexpr int LongestTickMs = 250; // a stalled event loop does not make the engine jump
+constexpr int SliceMs = 50;
 
 quint32 bigEndian32(const QByteArray &b, int pos)
 {
@@ -92,7 +99,12 @@ const KnownValue knownValues[] = {
     {"Inj_Gas_Time", 3200},
     {"Inj_Oil_Time", 2900},
     {"RunAutoCali_EN", 0},
+    {"Auto_Cal_Start_C", 0},
     {"Auto_Cal_Progress", 0},
+    {"Auto_Cal_Fault", 0},
+    {"Auto_Cal_Gain", 100},
+    {"en_ClearEOBD_C", 0},
+    {"en_ClearGasFault_C", 0},
     {"System_Reset_Con", 0},
     {"Data_save_flag", 0},
     {"MakeYear", 2015},
@@ -130,10 +142,17 @@ bool parseCount(const QCommandLineParser &parser, const QString &name, int min, 
 } // namespace
 
 SimEcu::SimEcu(Table table, QObject *parent)
-    : EcuPeer(parent), m_table(table), m_memory(int(RamSize), '\0')
+    : EcuPeer(parent), m_table(table), m_memory(int(RamSize), '\0'),
+      m_engine(std::make_unique<SimEngine>(*this)),
+      m_calibration(std::make_unique<SimCalibration>(*this)),
+      m_faultMemory(std::make_unique<SimFaultMemory>(*this))
 {
     loadTable(table == VarNew ? QStringLiteral(":/var_new.ini") : QStringLiteral(":/var.ini"));
+    m_clock.setInterval(TickMs);
+    connect(&m_clock, &QTimer::timeout, this, &SimEcu::tick);
 }
+
+SimEcu::~SimEcu() = default;
 
 bool SimEcu::loadTable(const QString &path)
 {
@@ -252,6 +271,200 @@ quint32 SimEcu::variableValue(const QString &name) const
     return value;
 }
 
+const SimEcu::Variable *SimEcu::variable(const QString &name) const
+{
+    const auto it = m_variables.constFind(name);
+    return it == m_variables.constEnd() ? nullptr : &it.value();
+}
+
+qint64 SimEcu::readVariable(const QString &name) const
+{
+    const Variable *var = variable(name);
+    if (!var || var->size > 4)
+        return 0;
+    const qint64 value = variableValue(name);
+    const int bits = 8 * var->size;
+    if (var->isSigned && ((value >> (bits - 1)) & 1) != 0)
+        return value - (qint64(1) << bits);
+    return value;
+}
+
+quint32 SimEcu::readElement(const QString &name, int offset, int size) const
+{
+    const Variable *var = variable(name);
+    if (!var || offset < 0 || size < 1 || size > 4 || offset + size > var->size)
+        return 0;
+    quint32 value = 0;
+    for (const char b : memory(var->addr + quint32(offset), size))
+        value = (value << 8) | quint8(b);
+    return value;
+}
+
+bool SimEcu::writeVariable(const QString &name, qint64 value)
+{
+    const Variable *var = variable(name);
+    if (!var || var->size > 4)
+        return false;
+    const int bits = 8 * var->size;
+    const qint64 low = var->isSigned ? -(qint64(1) << (bits - 1)) : 0;
+    const qint64 high = var->isSigned ? (qint64(1) << (bits - 1)) - 1 : (qint64(1) << bits) - 1;
+    setMemory(var->addr, bigEndianBytes(qBound(low, value, high), var->size));
+    return true;
+}
+
+bool SimEcu::writeElement(const QString &name, int offset, int size, qint64 value)
+{
+    const Variable *var = variable(name);
+    if (!var || offset < 0 || size < 1 || size > 4 || offset + size > var->size)
+        return false;
+    const qint64 high = (qint64(1) << (8 * size)) - 1;
+    setMemory(var->addr + quint32(offset), bigEndianBytes(qBound<qint64>(0, value, high), size));
+    return true;
+}
+
+bool SimEcu::covers(quint32 addr, int size, const QString &name) const
+{
+    const Variable *var = variable(name);
+    return var && quint64(addr) < quint64(var->addr) + quint64(var->size)
+        && quint64(var->addr) < quint64(addr) + quint64(size);
+}
+
+void SimEcu::writeFromTool(quint32 addr, const QByteArray &bytes)
+{
+    setMemory(addr, bytes);
+    const int size = bytes.size();
+    if (covers(addr, size, QStringLiteral("Fuel_State")))
+        m_engine->takeFuelStateFromTool();
+    if (covers(addr, size, QStringLiteral("en_ClearEOBD_C"))
+        && readVariable(QStringLiteral("en_ClearEOBD_C")) != 0)
+        m_faultMemory->clearObdCodes();
+    if (covers(addr, size, QStringLiteral("en_ClearGasFault_C"))
+        && readVariable(QStringLiteral("en_ClearGasFault_C")) != 0)
+        m_faultMemory->clearGasFaults();
+    if (covers(addr, size, QStringLiteral("Auto_Cal_Start_C"))) {
+        m_calibration->startWritten(readVariable(QStringLiteral("Auto_Cal_Start_C")) != 0);
+        updateHold();
+        updateClock();
+    }
+}
+
+bool SimEcu::loadParamSet(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read the parameter set %1").arg(path);
+        return false;
+    }
+    // Base64 (characters outside its alphabet skipped) of the text with one
+    // filler byte after each of its bytes; the text ends at a zero byte.
+    const QByteArray decoded = QByteArray::fromBase64(file.readAll());
+    QByteArray text;
+    for (int i = 0; i < decoded.size() && decoded.at(i) != '\0'; i += 2)
+        text.append(decoded.at(i));
+
+    int lines = 0;
+    for (QString line : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringList fields = line.split(QLatin1Char(':'));
+        if (fields.size() < 2 || fields.first().isEmpty())
+            continue;
+        ++lines;
+        const Variable *var = variable(fields.first());
+        if (!var)
+            continue;
+        // A value that is not a number stands for 0. Arrays come in pieces
+        // of four bytes (the last one shorter), each a big-endian number;
+        // the crank-advance map's pieces are kept 60 lower than stored.
+        auto number = [&](int field) {
+            bool ok = false;
+            const qint64 v = fields.at(field).toLongLong(&ok);
+            return ok ? v : 0;
+        };
+        if (var->size <= 4) {
+            setMemory(var->addr, bigEndianBytes(number(1), var->size));
+            continue;
+        }
+        const bool advanceMap = fields.first() == QLatin1String("Crank_Angle_Adv_Map");
+        for (int k = 0; k < var->size && k / 4 + 1 < fields.size(); k += 4) {
+            const quint32 piece = quint32(number(k / 4 + 1)) + (advanceMap ? 60u : 0u);
+            setMemory(var->addr + quint32(k), bigEndianBytes(piece, qMin(4, var->size - k)));
+        }
+    }
+    if (lines == 0) {
+        if (error)
+            *error = QStringLiteral("the parameter set %1 holds no parameter").arg(path);
+        return false;
+    }
+    return true;
+}
+
+void SimEcu::setVersions(int hardware, int hardwareC, int software)
+{
+    if (hardware >= 0)
+        writeVariable(QStringLiteral("HardwareVer"), hardware);
+    if (hardwareC >= 0)
+        writeVariable(QStringLiteral("HardwareVer_C"), hardwareC);
+    if (software >= 0) {
+        writeVariable(QStringLiteral("SoftwareVer"), software);
+        writeVariable(QStringLiteral("SoftwareVer_C"), software);
+    }
+}
+
+void SimEcu::setEngineRunning(bool on)
+{
+    if (on && !m_engineRunning)
+        m_engine->restart();
+    m_engineRunning = on;
+    updateClock();
+}
+
+void SimEcu::setRealTimeClock(bool on)
+{
+    m_realTime = on;
+    updateClock();
+}
+
+void SimEcu::advance(int ms)
+{
+    for (int left = ms; left > 0; left -= SliceMs) {
+        const double dt = qMin(left, SliceMs) / 1000.0;
+        if (m_engineRunning)
+            m_engine->step(dt);
+        m_calibration->step(dt);
+        updateHold();
+    }
+    updateClock();
+}
+
+void SimEcu::updateHold()
+{
+    // The driver keeps the engine at the run's operating point until the
+    // tool closes the run.
+    SimEngine::Hold hold = SimEngine::NoHold;
+    if (m_calibration->state() != SimCalibration::Idle)
+        hold = readVariable(QStringLiteral("Auto_Cal_Speed_Type_C")) != 0 ? SimEngine::HoldSpeed
+                                                                          : SimEngine::HoldIdle;
+    m_engine->setHold(hold);
+}
+
+void SimEcu::updateClock()
+{
+    const bool run = m_realTime && (m_engineRunning || m_calibration->running());
+    if (run && !m_clock.isActive()) {
+        m_sinceTick.start();
+        m_clock.start();
+    } else if (!run) {
+        m_clock.stop();
+    }
+}
+
+void SimEcu::tick()
+{
+    advance(int(qMin<qint64>(m_sinceTick.restart(), LongestTickMs)));
+}
+
 QByteArray SimEcu::reply(quint8 returnCode, quint8 counter, const QByteArray &data) const
 {
     QByteArray crm(MessageSize, '\0');
@@ -344,7 +557,7 @@ QByteArray SimEcu::execute(const QByteArray &cro)
             return reply(CommandSyntax, counter);
         if (!inWindow(m_mta, size))
             return reply(OutOfRange, counter);
-        setMemory(m_mta, cro.mid(first, size));
+        writeFromTool(m_mta, cro.mid(first, size));
         m_mta += quint32(size);
         // The answer reports where the transfer address stands now.
         QByteArray data(1, '\0');
@@ -372,6 +585,45 @@ void SimEcu::addOptions(QCommandLineParser &parser)
                                      "var_new makes the CONNECT answer report the newer "
                                      "layout."),
                       QStringLiteral("name"), QStringLiteral("var")});
+    parser.addOption({QStringLiteral("engine"),
+                      QStringLiteral("on (default): a simulated engine runs a drive that loops "
+                                     "(key-on, cranking, warm-up on petrol, changeover to gas, "
+                                     "driving, idle, parked) and writes what the ECU measures; "
+                                     "off: the memory stays as it is unless the tool writes."),
+                      QStringLiteral("on|off"), QStringLiteral("on")});
+    parser.addOption({QStringLiteral("set"),
+                      QStringLiteral("Parameter set the installation's settings come from: a "
+                                     "*.set file, or none (default: the built-in "
+                                     "default_LPG_2.set)."),
+                      QStringLiteral("file|none")});
+    parser.addOption({QStringLiteral("hardware"),
+                      QStringLiteral("Raw hardware number of HardwareVer and HardwareVer_C "
+                                     "(default 200; 627 is hardware 6.27)."),
+                      QStringLiteral("n")});
+    parser.addOption({QStringLiteral("hardware-c"),
+                      QStringLiteral("Raw hardware number of HardwareVer_C alone (default: that "
+                                     "of --hardware)."),
+                      QStringLiteral("n")});
+    parser.addOption({QStringLiteral("software"),
+                      QStringLiteral("Raw firmware number of SoftwareVer and SoftwareVer_C "
+                                     "(default 312)."),
+                      QStringLiteral("n")});
+    parser.addOption({QStringLiteral("gas-fault"),
+                      QStringLiteral("A current gas-system fault, number 1 to 255 (e.g. 0x1D), "
+                                     "with its freeze frame; may be given more than once."),
+                      QStringLiteral("number")});
+    parser.addOption({QStringLiteral("gas-fault-old"),
+                      QStringLiteral("A stored (historic) gas-system fault, as --gas-fault."),
+                      QStringLiteral("number")});
+    parser.addOption({QStringLiteral("obd-code"),
+                      QStringLiteral("An OBD trouble code collected from the petrol ECU (P0420, "
+                                     "or hexadecimal 0420); may be given more than once."),
+                      QStringLiteral("code")});
+    parser.addOption({QStringLiteral("calfault"),
+                      QStringLiteral("The automatic calibration fails with fault <code> (1 engine "
+                                     "speed, 2 load, 3 gas pressure, 4 gas system, 5 coolant) "
+                                     "at <percent> of the run (0 to 99, default 50)."),
+                      QStringLiteral("code[@percent]")});
     parser.addOption({QStringLiteral("silent-after"),
                       QStringLiteral("The ECU answers only the first <n> commands."),
                       QStringLiteral("n")});
@@ -390,6 +642,77 @@ void SimEcu::addOptions(QCommandLineParser &parser)
                       QStringLiteral("ms")});
 }
 
+namespace {
+
+// The settings, identity and fault memory the options ask for, in this
+// order, on a freshly built ECU.
+bool applyInstallation(const QCommandLineParser &parser, SimEcu *ecu, QString *error)
+{
+    if (!parser.isSet(QStringLiteral("set"))) {
+        if (!ecu->loadParamSet(QStringLiteral(":/default_LPG_2.set")))
+            qWarning("ecusim: the factory set is not built in; the settings come from the table");
+    } else if (parser.value(QStringLiteral("set")) != QLatin1String("none")
+               && !ecu->loadParamSet(parser.value(QStringLiteral("set")), error)) {
+        return false;
+    }
+
+    int hardware = -1, hardwareC = -1, software = -1;
+    if (!parseCount(parser, QStringLiteral("hardware"), 0, &hardware, error)
+        || !parseCount(parser, QStringLiteral("hardware-c"), 0, &hardwareC, error)
+        || !parseCount(parser, QStringLiteral("software"), 0, &software, error))
+        return false;
+    if (qMax(hardware, qMax(hardwareC, software)) > 0xFFFF) {
+        *error = QStringLiteral("version numbers go up to 65535");
+        return false;
+    }
+    ecu->setVersions(hardware, hardwareC >= 0 ? hardwareC : hardware, software);
+
+    for (const bool stored : {false, true}) {
+        const QString option
+            = stored ? QStringLiteral("gas-fault-old") : QStringLiteral("gas-fault");
+        for (const QString &value : parser.values(option)) {
+            bool ok = false;
+            const int number = value.toInt(&ok, 0);
+            if (!ok || number < 1 || number > 0xFF) {
+                *error = QStringLiteral("--%1 needs a fault number of 1 to 255").arg(option);
+                return false;
+            }
+            if (!ecu->faultMemory().addGasFault(number, stored)) {
+                *error = QStringLiteral("--%1: no free fault slot").arg(option);
+                return false;
+            }
+        }
+    }
+    for (const QString &value : parser.values(QStringLiteral("obd-code"))) {
+        const int code = SimFaultMemory::parseObdCode(value);
+        if (code < 0) {
+            *error = QStringLiteral("--obd-code needs a code such as P0420");
+            return false;
+        }
+        if (!ecu->faultMemory().addObdCode(code)) {
+            *error = QStringLiteral("--obd-code: no free slot");
+            return false;
+        }
+    }
+
+    if (parser.isSet(QStringLiteral("calfault"))) {
+        const QStringList parts = parser.value(QStringLiteral("calfault")).split(QLatin1Char('@'));
+        bool codeOk = false, percentOk = true;
+        const int code = parts.first().toInt(&codeOk);
+        const int percent = parts.size() > 1 ? parts.at(1).toInt(&percentOk) : 50;
+        if (parts.size() > 2 || !codeOk || code < 1 || code > 5 || !percentOk || percent < 0
+            || percent > 99) {
+            *error = QStringLiteral("--calfault needs a code of 1 to 5 and a percentage of 0 "
+                                    "to 99 (3@40)");
+            return false;
+        }
+        ecu->calibration().setFault(code, percent);
+    }
+    return true;
+}
+
+} // namespace
+
 SimEcu *SimEcu::fromOptions(const QCommandLineParser &parser, QObject *parent, QString *error)
 {
     const QString tableName = parser.value(QStringLiteral("table"));
@@ -398,6 +721,11 @@ SimEcu *SimEcu::fromOptions(const QCommandLineParser &parser, QObject *parent, Q
         table = VarNew;
     } else if (tableName != QLatin1String("var")) {
         *error = QStringLiteral("--table must be var or var_new");
+        return nullptr;
+    }
+    const QString engine = parser.value(QStringLiteral("engine"));
+    if (engine != QLatin1String("on") && engine != QLatin1String("off")) {
+        *error = QStringLiteral("--engine must be on or off");
         return nullptr;
     }
 
@@ -414,9 +742,13 @@ SimEcu *SimEcu::fromOptions(const QCommandLineParser &parser, QObject *parent, Q
         return nullptr;
     }
 
-    auto *ecu = new SimEcu(table, parent);
+    auto ecu = std::make_unique<SimEcu>(table);
     if (ecu->variables().isEmpty())
         qWarning("ecusim: the variable table is not built in; the ECU memory starts all zeros");
     ecu->setFaults(faults);
-    return ecu;
+    if (!applyInstallation(parser, ecu.get(), error))
+        return nullptr;
+    ecu->setParent(parent);
+    ecu->setEngineRunning(engine == QLatin1String("on"));
+    return ecu.release();
 }

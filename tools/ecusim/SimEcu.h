@@ -3,10 +3,17 @@
 #include "EcuPeer.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QString>
+#include <QTimer>
+
+#include <memory>
 
 class QCommandLineParser;
+class SimCalibration;
+class SimEngine;
+class SimFaultMemory;
 
 // The simulated gas ECU: a CCP slave at station address 1 with a memory of
 // the RAM window 0x40000000..0x400167FF. It serves CONNECT, DISCONNECT,
@@ -15,8 +22,16 @@ class QCommandLineParser;
 // on request so that resends, lost links and recovery can be exercised.
 //
 // Its memory starts from a variable table, every variable holding a plausible
-// value. Which table also decides what the CONNECT answer reports: byte 4 is
-// 0xAA for the newer layout.
+// value, and optionally from a parameter set. Which table also decides what
+// the CONNECT answer reports: byte 4 is 0xAA for the newer layout.
+//
+// Behind the memory run three models of what the real controller does on
+// its own: a running engine (SimEngine) that writes the measured quantities,
+// the automatic calibration run (SimCalibration) started and stopped through
+// Auto_Cal_Start_C, and the fault memory (SimFaultMemory) with its reaction
+// to the tool's clear flags. The engine is off until setEngineRunning(true);
+// the models move with advance(), which a timer in the event loop calls with
+// the real time that passed while the engine or a calibration run is on.
 //
 // Answers: byte 0 0xFF (command return message), byte 1 the return code,
 // byte 2 the counter of the command, data from byte 3; unused bytes are 0.
@@ -57,6 +72,7 @@ public:
     };
 
     explicit SimEcu(Table table = Var, QObject *parent = nullptr);
+    ~SimEcu() override;
 
     // Replaces the memory with one filled from the table at path (an INI file
     // with one group per variable: addr in hex, byte, signed). False when the
@@ -77,14 +93,56 @@ public:
     // The value of a variable, big-endian over its size (at most 4 bytes).
     quint32 variableValue(const QString &name) const;
 
+    // Access by name for the models. A name the table lacks reads 0 and
+    // writes nothing (false).
+    const Variable *variable(const QString &name) const;
+    // The whole variable (at most 4 bytes), sign-extended when the table
+    // marks it signed.
+    qint64 readVariable(const QString &name) const;
+    // size bytes at offset into the variable, big-endian, unsigned.
+    quint32 readElement(const QString &name, int offset, int size) const;
+    // The value, limited to what the variable's size and sign can hold.
+    bool writeVariable(const QString &name, qint64 value);
+    bool writeElement(const QString &name, int offset, int size, qint64 value);
+
+    // A write as the tool's DNLOAD makes it: the memory first, then what
+    // the controller does about it (a clear flag clears the fault memory,
+    // Auto_Cal_Start_C starts or ends the calibration run, a written
+    // Fuel_State is the tool's from then on).
+    void writeFromTool(quint32 addr, const QByteArray &bytes);
+
+    // Writes the values of a parameter-set file (Base64 of the text with a
+    // filler byte after every byte; lines "name:value[:value...]") at their
+    // variables. False and a message in *error when the file cannot be read
+    // or holds no line.
+    bool loadParamSet(const QString &path, QString *error = nullptr);
+    // The identity the tool reads its version line and page variants from;
+    // raw values (627 is hardware 6.27). A negative value leaves it.
+    void setVersions(int hardware, int hardwareC, int software);
+
+    // The running engine. Off at construction; switched on it starts from
+    // key-on, cold.
+    void setEngineRunning(bool on);
+    bool engineRunning() const { return m_engineRunning; }
+    SimEngine &engine() const { return *m_engine; }
+    SimCalibration &calibration() const { return *m_calibration; }
+    SimFaultMemory &faultMemory() const { return *m_faultMemory; }
+    // Moves the models on by ms milliseconds of their own time.
+    void advance(int ms);
+    // Off, only advance() moves the models (tests that drive time themselves).
+    void setRealTimeClock(bool on);
+
     bool isConnected() const { return m_connected; }
     quint32 mta() const { return m_mta; }
     int commandsReceived() const { return m_commands; }
 
-    // Command line of the simulator: --table and the fault options.
+    // Command line of the simulator: --table, the engine, the installation
+    // (parameter set, versions, fault memory, calibration fault) and the
+    // fault options.
     static void addOptions(QCommandLineParser &parser);
-    // Builds the ECU the options describe; nullptr and a message in *error
-    // when they are not valid.
+    // Builds the ECU the options describe (the built-in factory set loaded
+    // and the engine running unless they say otherwise); nullptr and a
+    // message in *error when they are not valid.
     static SimEcu *fromOptions(const QCommandLineParser &parser, QObject *parent, QString *error);
 
 private:
@@ -94,6 +152,10 @@ private:
     bool inWindow(quint32 addr, int size) const;
     void fillVariable(const QString &name, const Variable &var);
     void send(const QByteArray &crm);
+    bool covers(quint32 addr, int size, const QString &name) const;
+    void updateHold();
+    void updateClock();
+    void tick();
 
     Table m_table;
     QByteArray m_memory;
@@ -104,4 +166,12 @@ private:
     int m_commands = 0;
     int m_refused = 0;
     int m_answers = 0;
+
+    std::unique_ptr<SimEngine> m_engine;
+    std::unique_ptr<SimCalibration> m_calibration;
+    std::unique_ptr<SimFaultMemory> m_faultMemory;
+    bool m_engineRunning = false;
+    bool m_realTime = true;
+    QTimer m_clock;
+    QElapsedTimer m_sinceTick;
 };
