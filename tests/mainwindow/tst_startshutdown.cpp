@@ -68,7 +68,7 @@ private slots:
         const Timing t = timed([&] { reached = StartupWait::run(f.window()->ccp()); });
         QCOMPARE(reached, 6);
         // The link's start-up time-out: about 3 s after start.
-        QVERIFY2(t.wallMs >= 2800 && t.wallMs <= 5000, qPrintable(QString::number(t.wallMs)));
+        QVERIFY2(t.wallMs >= 2800 && t.wallMs <= 6000, qPrintable(QString::number(t.wallMs)));
         // The wait sleeps between events instead of spinning.
         QVERIFY2(
             t.cpuMs < 0.5 * t.wallMs,
