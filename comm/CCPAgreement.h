@@ -75,6 +75,9 @@ public:
     void sendDownload6Cmd(const QByteArray &data);
     // Queues a built command; while no ECU is connected only CONNECT is taken.
     void addCmd(const QByteArray &cro);
+    // Commands queued or in flight that write ECU memory (SET_MTA, DNLOAD,
+    // DNLOAD_6), not yet acknowledged.
+    int pendingWriteCount() const;
 
     // ---- Variable table, memory mirror and access by name ----------------
     Q_INVOKABLE void addPollingOneVar(const QString &varName);
@@ -134,6 +137,8 @@ public:
     void writeVarHexString(int count, const QByteArray &text, const QString &varName);
 
     // ---- Serial port -----------------------------------------------------
+    // The serial link to the cable, for its portChanged() signal.
+    DataProcess *dataProcess() const { return m_dataProcess; }
     QString getPortName() const;
     QList<QAction *> getPortActions(QWidget *parent);
     void setPortName(const QString &name);

@@ -63,6 +63,18 @@ void CCPAgreement::addCmd(const QByteArray &cro)
     m_cmdList.append(entry);
 }
 
+int CCPAgreement::pendingWriteCount() const
+{
+    int n = 0;
+    for (const CmdEntry &entry : m_cmdList) {
+        const bool write
+            = entry.code == CcpSetMta || entry.code == CcpDnload || entry.code == CcpDnload6;
+        if (write && entry.status == CmdEntry::Pending)
+            ++n;
+    }
+    return n;
+}
+
 void CCPAgreement::sendConnectCmd()
 {
     QByteArray cro;

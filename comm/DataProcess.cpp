@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+Q_LOGGING_CATEGORY(lcSerialFrames, "gasecu.serial.frames", QtInfoMsg)
+
 namespace {
 
 // Start bytes: tool to cable, cable to tool.
@@ -396,7 +398,7 @@ void DataProcess::writeFrame(const QByteArray &payload)
     frame.append(char(crc7(frame)));
     if (!canWrite())
         return;
-    qDebug() << "HMsendData" << frame.toHex(' ');
+    qCDebug(lcSerialFrames) << "HMsendData" << frame.toHex(' ');
     writeToPort(frame);
 }
 
@@ -405,7 +407,7 @@ void DataProcess::BLcanDataTransmit(const QByteArray &bytes)
     if (!canWrite())
         return;
     // Bootloader frames carry the unlock key: their bytes never reach a trace.
-    qDebug() << "BLcanDataTransmit==" << bytes.size() << "bytes";
+    qCDebug(lcSerialFrames) << "BLcanDataTransmit==" << bytes.size() << "bytes";
     writeToPort(bytes);
 }
 
@@ -473,9 +475,9 @@ void DataProcess::processIncoming(const QByteArray &bytes)
     }
     // During a download the bytes include the bootloader's seed.
     if (m_usbCnct == UsbCan && m_rawMode)
-        qDebug() << "readAll" << bytes.size() << "bytes";
+        qCDebug(lcSerialFrames) << "readAll" << bytes.size() << "bytes";
     else if (m_usbCnct == UsbCan)
-        qDebug() << "readAll" << bytes.toHex(' ');
+        qCDebug(lcSerialFrames) << "readAll" << bytes.toHex(' ');
     // While a USBUART download runs the bytes gather unsplit; splitting picks
     // them up again afterwards.
     if (m_usbCnct == UsbCan || !m_rawMode)
@@ -538,9 +540,9 @@ void DataProcess::splitFrames()
 void DataProcess::onFrame(const QByteArray &frame)
 {
     if (m_rawMode)
-        qDebug() << "HMRecData" << frame.size() << "bytes";
+        qCDebug(lcSerialFrames) << "HMRecData" << frame.size() << "bytes";
     else
-        qDebug() << "HMRecData" << frame.toHex(' ');
+        qCDebug(lcSerialFrames) << "HMRecData" << frame.toHex(' ');
     const int last = frame.size() - 1;
     // The CRC is 7 bits: a last byte with bit 7 set never matches.
     if (crc7(0, reinterpret_cast<const uchar *>(frame.constData()), last) != byteAt(frame, last))

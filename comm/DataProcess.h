@@ -2,12 +2,18 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QMap>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
 
 class QTimer;
+
+// The serial link's per-frame traces (every frame sent and received). Off
+// unless asked for, e.g. QT_LOGGING_RULES="gasecu.serial.frames.debug=true",
+// so that a user's terminal does not get a line per frame.
+Q_DECLARE_LOGGING_CATEGORY(lcSerialFrames)
 
 // One serial port as the search sees it.
 struct PortInfo

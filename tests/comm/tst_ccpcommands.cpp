@@ -671,6 +671,57 @@ private slots:
         seen << m_ccp->getCmdRunProgress();
         QCOMPARE(seen, (QList<double> {1.0 / 3, 2.0 / 3, 1.0, 1.0}));
     }
+
+    // What the shutdown waits for: writes not yet acknowledged, reads never.
+    void pendingWrites_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("writes");
+
+        QTest::newRow("two-byte variable between reads")
+            << QStringLiteral("Eng_Speed_Min_C") << 2; // SET_MTA, DNLOAD
+        QTest::newRow("twelve map bytes between reads")
+            << QStringLiteral("Inj_Fuel_Gas_Gain_Learn_Map") << 3; // SET_MTA, 2 DNLOAD_6
+        QTest::newRow("reads only") << QString() << 0;
+    }
+
+    void pendingWrites()
+    {
+        QFETCH(QString, written);
+        QFETCH(int, writes);
+        QCOMPARE(m_ccp->pendingWriteCount(), 0);
+        // Not connected: nothing is queued, so nothing is pending.
+        if (!written.isEmpty())
+            m_ccp->writeVarValue(written, 7);
+        QCOMPARE(m_ccp->pendingWriteCount(), 0);
+
+        connectEcu();
+        m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+        if (written == QLatin1String("Inj_Fuel_Gas_Gain_Learn_Map")) {
+            for (int i = 0; i < 12; ++i)
+                m_ccp->saveMapValue(quint8(100 + i));
+            m_ccp->writeMapValue(written, 0, 12, 1);
+        } else if (!written.isEmpty()) {
+            m_ccp->writeVarValue(written, 7);
+        }
+        m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+        QCOMPARE(m_ccp->pendingWriteCount(), writes);
+
+        // Each acknowledged write counts off; the reads around them never
+        // counted. The command in flight counts until it is answered.
+        int left = writes;
+        while (!CcpTestAccess::queue(*m_ccp).isEmpty()) {
+            m_ccp->sendCmdListData();
+            const int code = CcpTestAccess::queue(*m_ccp).first().code;
+            const bool write = code != CCPAgreement::CcpShortUp;
+            QCOMPARE(m_ccp->pendingWriteCount(), left);
+            acknowledgeHead();
+            if (write)
+                --left;
+            QCOMPARE(m_ccp->pendingWriteCount(), left);
+        }
+        QCOMPARE(left, 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCcpCommands)

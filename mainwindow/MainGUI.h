@@ -1,0 +1,411 @@
+#pragma once
+
+#include "InterfaceConfig.h"
+#include "JsonReader.h"
+#include "JsonWriter.h"
+#include "ScreenProfile.h"
+
+#include <QColor>
+#include <QMap>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include <array>
+
+namespace Ui {
+class MainGUI;
+}
+class CCPAgreement;
+class ChartView;
+class ClearProcesss;
+class GasConForm;
+class QAction;
+class QEvent;
+class QFileDialog;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QMouseEvent;
+class QPaintEvent;
+class QTimer;
+class QToolButton;
+class Update;
+class fuelprocess;
+class mQToolButton;
+class mapWidget;
+class processDisplay;
+struct MainGUITestAccess;
+
+// Makes the style sheet at path (normally one of the built-in ":/assets/"
+// sheets) the application's style sheet. A file that cannot be read leaves
+// the current style sheet as it is.
+void loadStyleSheet(const QString &path);
+
+// The program's one main window: a frameless window built from the designer
+// form, with a title bar of its own, six pages and the live-data panel. It
+// creates the one ECU link object and hands it to every page, editor and
+// dialog; all polling of the pages runs on its timers.
+//
+// The class is big by nature: every handler of the form's controls is a slot
+// of it, bound by name. Its definitions are spread over files by concern, one
+// section of this header per file. Add declarations only to the section of
+// the concern you work on.
+class MainGUI : public QWidget
+{
+    Q_OBJECT
+    friend struct MainGUITestAccess;
+
+public:
+    explicit MainGUI(QWidget *parent = nullptr);
+    ~MainGUI() override;
+
+    // The ECU link object the window created and owns.
+    CCPAgreement *ccp() const { return m_ccp; }
+
+    // ---- The write rule ---------------------------------------------------
+    // A value the program sets into a control itself never travels back to
+    // the ECU. Code that sets controls (refill, variant change, range change,
+    // layout rule, preset) holds a ProgramSet for that time; the handlers of
+    // change signals the program can also cause (valueChanged,
+    // currentIndexChanged, stateChanged, toggled) write through
+    // writeUserVar(), which drops the write while a guard is held. Guards
+    // nest. Signals are never blocked for this: other reactions to a change
+    // (showing a dependent row) still run.
+    class ProgramSet
+    {
+    public:
+        explicit ProgramSet(MainGUI *window);
+        ~ProgramSet();
+        ProgramSet(const ProgramSet &) = delete;
+        ProgramSet &operator=(const ProgramSet &) = delete;
+
+    private:
+        MainGUI *m_window;
+    };
+    // Whether the program is setting controls itself at present.
+    bool programIsSetting() const { return m_programSetDepth > 0; }
+    // Writes a user's change of a control to the ECU variable; false, and
+    // nothing written, while a ProgramSet is held.
+    bool writeUserVar(const QString &varName, double value);
+    bool writeUserVar(const QString &varName, qint32 offset, quint8 byteCount, double value);
+
+signals:
+    // The live operating values of the correction tables' input quantities,
+    // as text in the unit of each table's row 0.
+    void itemSpeedCrecChange(const QString &txt);
+    void itemPulseCrecChange(const QString &txt);
+    void itemPressureChange(const QString &txt);
+    void itemTempChange(const QString &txt);
+    void itemTempChange_2(const QString &txt);
+    void itemRailPressureChange(const QString &txt);
+    // Shows (state true) or hides the live circle of the correction charts.
+    void chartCircleSgl(QPointF pint, bool state);
+    // A left-button release on the window; nothing listens to it.
+    void mapWidgetSgl();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+    // ==== construction, destructor, small visibility functions (mainwindow/MainGUI.cpp) ====
+public:
+    // The injector, live-panel and save/factory widgets that only a full
+    // installation view shows.
+    void setInjectorWidgetsVisible(bool visible);
+    // The bank captions of the fuel trims and the second bank's trim texts.
+    void setBankTrimVisible(bool visible);
+
+private:
+    void createTimers();
+    // The widgets of cylinders 5 to 8 and of the optional inputs and rows.
+    void hideUnusedAtStart();
+    // The per-cylinder widgets of the live panel and the vehicle page,
+    // cylinder 1 first: the petrol and gas injection-time channel buttons
+    // and labels, and the injector enable buttons.
+    std::array<mQToolButton *, 8> petrolTimeButtons() const;
+    std::array<mQToolButton *, 8> gasTimeButtons() const;
+    std::array<QLabel *, 8> petrolTimeLabels() const;
+    std::array<QLabel *, 8> gasTimeLabels() const;
+    std::array<QToolButton *, 8> injectorButtons() const;
+    QTimer *newTimer(const char *name, int intervalMs, const char *slot);
+
+    Ui::MainGUI *ui = nullptr;
+    CCPAgreement *m_ccp = nullptr;
+    InterfaceConfig m_interFaceSet;
+    JsonReader m_jsonReader;
+    JsonWriter m_jsonWriter;
+    GasConForm *m_gasConForm = nullptr;
+    fuelprocess *m_fuelProcess = nullptr;
+    int m_programSetDepth = 0;
+
+    // The timer table: every polling timer of the window, repeating, owned
+    // by the window. Created in this order; only rightGUIUpdataTimer1,
+    // rightGUIUpdataTimer and m_EngPyhToothNumTimer are started by the
+    // constructor, the others by their pages.
+    QTimer *m_ScopeTimer = nullptr; // 100 ms, oscilloscope sampling
+    QTimer *rightGUIUpdataTimer1 = nullptr; // 150 ms (USBCAN) or 300 ms, fast live tick
+    QTimer *rightGUIUpdataTimer = nullptr; // 600 ms, slow live tick
+    QTimer *clearActionTimer = nullptr; // 25 ms, gas-fault clear
+    QTimer *obdclearActionTimer = nullptr; // 25 ms, OBD fault clear
+    QTimer *RailTypeActionTimer = nullptr; // 25 ms, rail-type change
+    QTimer *m_autoupdateProgressTimer = nullptr; // 100 ms, calibration progress
+    QTimer *m_autoupdateProcTimer = nullptr; // 500 ms, calibration fault watch
+    QTimer *m_autoupdateVarTimer = nullptr; // 1000 ms, calibration settings
+    QTimer *updateMainTabIndex5Timer = nullptr; // 3000 ms, gas-fault table
+    QTimer *m_fuelActionTimer = nullptr; // 1000 ms, injection-mode sequence
+    QTimer *m_EngPyhToothNumTimer = nullptr; // 1000 ms, vehicle-page status
+    QTimer *m_gaspollTimer = nullptr; // 1000 ms, gas level input
+    QTimer *m_OBDUpdateTimer = nullptr; // 500 ms, OBD fault table
+    QTimer *m_GasFuelTimeTimer = nullptr; // 1000 ms, service counters
+    QTimer *m_loadParamTimer = nullptr; // 100 ms, parameter reload after a restore
+    QTimer *ConnectInfoTimer = nullptr; // 1000 ms, connection indicator blink
+
+    // ==== screen classes and style sheets (mainwindow/ScreenClass.cpp) ====
+public:
+    // The vehicle form's width and the parameter group boxes' width limits.
+    void setParaGroupWidth(int width);
+
+private:
+    // The sizes the screen class gives the form's panels.
+    void applyScreenClassSizes();
+
+    // The class of the primary screen, taken once at construction.
+    ScreenProfile m_screenProfile;
+
+    // ==== title bar and window events (mainwindow/TitleBar.cpp) ====
+private slots:
+    void on_mainGUIminiz_clicked();
+    void on_mainGUImaxornor_clicked();
+    void on_mainGUIclose_clicked();
+
+private:
+    bool m_isMaximized = false;
+    QPoint m_dragPos;
+
+    // ==== title-bar menus, connection control, port menu, language (mainwindow/Menus.cpp) ====
+private slots:
+    void conMenuShow();
+    void connect_actionLabel();
+    void disconnect_actionLabel();
+    void onWire_actionSlot();
+    void onWireless_actionSlot();
+    void cnctStateSlot();
+    void onSetPortSlot(QAction *act);
+    void language_actionLabel(QAction *action);
+    void doc_actionLabel();
+    void upgrade_actionLabel();
+
+private:
+    void createMenus(const QMap<QString, QString> &languages);
+    void createLanguageMenu(const QMap<QString, QString> &languages);
+
+    QMenu *m_mainMenu = nullptr;
+    QMenu *m_langMenu = nullptr;
+    QMenu *m_cableMenu = nullptr;
+    QMenu *m_connCtrlMenu = nullptr;
+    QMenu *m_portMenu = nullptr;
+    QAction *m_upgradeAct = nullptr;
+    QAction *m_usbcanAct = nullptr;
+    QAction *m_usbuartAct = nullptr;
+    QAction *m_connectAct = nullptr;
+    QAction *m_disconnectAct = nullptr;
+    QAction *m_docAct = nullptr;
+    QAction *m_curLangAct = nullptr;
+    Update *m_updateDlg = nullptr;
+
+    // ==== page navigation and page timers (mainwindow/Navigation.cpp) ====
+private slots:
+    void idxChangedFun(int idx);
+    void idxChangedFun_1(int idx);
+    void idxChangedFun_2(int idx);
+    void on_MainTab_currentChanged(int index);
+    void on_tabWidget_currentChanged(int index);
+
+private:
+    int m_curMainTab = 0;
+    int m_curParaTab = 0;
+
+    // ==== live-data panel (mainwindow/LivePanel.cpp) ====
+private slots:
+    void rightGUIUpdataTimer1To();
+    void rightGUIUpdataTimerTo();
+
+private:
+    int m_liveRunning = 0;
+    int m_obdAbsentCnt = 0;
+
+    // ==== correction tables and curves (mainwindow/CorrectionCurves.cpp) ====
+private slots:
+    void setTblData_1(int idx, QPointF pint);
+    void setTblData_2(int idx, QPointF pint);
+    void setTblData_3(int idx, QPointF pint);
+    void setTblData_4(int idx, QPointF pint);
+    void setTblData_5(int idx, QPointF pint);
+    void setTblData_6(int idx, QPointF pint);
+
+private:
+    // The six chart views, with their steps, ranges and titles, in the form.
+    void createChartViews();
+    ChartView *createChartView(int chart, const char *applySlot);
+    // The eighteen chart captions, translated.
+    static QStringList correctionChartText();
+    // Row labels, header modes and alignments of the six tables.
+    void setupCorrectionTables();
+    // Refills the six tables and curves from the mirror.
+    void updateCrecTables();
+
+    // The chart captions: x caption, y caption and tooltip format of the
+    // speed, pulse, pressure, gas-temperature, coolant and rail charts.
+    QStringList m_chartText;
+    ChartView *m_SpeedCrecChart = nullptr;
+    ChartView *m_PulseCrecChart = nullptr;
+    ChartView *m_PressureChart = nullptr;
+    ChartView *m_TempCrecChart = nullptr;
+    ChartView *m_TempCrecChart_2 = nullptr;
+    ChartView *m_railPressChart = nullptr;
+
+    // ==== calibration-map page (mainwindow/MapPage.cpp) ====
+private slots:
+    void idxChangedFun_3(int idx);
+
+private:
+    // Builds the map editor for m_mapType in the page's scroll area.
+    void createMapWidget();
+
+    mapWidget *m_mapWidget = nullptr;
+    QMap<int, QString> m_mapStates;
+    int m_mapType = 0;
+    int m_mapUndoIdx = -1;
+
+    // ==== oscilloscope (mainwindow/Scope.cpp) ====
+private slots:
+    void m_ScopeTimerTo();
+
+private:
+    void initScopeChannels();
+    void initScopeScales();
+    void initScopePlots();
+
+    bool m_scopeRunning = false;
+    QStringList m_scopeAllVars;
+    std::array<QStringList, 5> m_scopeVars;
+    QMap<QString, QVector<double>> m_scopeSamples;
+    QMap<QString, double> m_scopeScale;
+    QMap<QString, QColor> m_traceColors;
+
+    // ==== oscilloscope recordings (mainwindow/ScopeRecording.cpp) ====
+private slots:
+    void m_scopeSaveSelected();
+
+private:
+    QFileDialog *m_scoFileDlg = nullptr;
+
+    // ==== connection-state reaction, refreshAllPages, updateEcuInfo (pages/ConnectionState.cpp)
+    // ====
+private slots:
+    void updateECUstate();
+    void ConnectInfoTimerTo();
+
+private:
+    void refreshAllPages();
+    void updateEcuInfo();
+
+    QPointer<processDisplay> m_procDisplay; // deletes itself when its batch is through
+    QString m_hardwareText;
+    QString m_softwareText;
+    quint8 m_connSubState = 0;
+    bool m_pagesLoaded = false;
+    int m_connIconState = 1;
+    bool m_connBlink = false;
+    int m_connHardwareVer = 0;
+
+    // ==== version-dependent page variants (pages/PageVariants.cpp) ====
+private:
+    void updateParaPageByVersion(QString hardwareText);
+
+    int m_hardwareVer = 0;
+    int m_softwareVer = 0;
+
+    // ==== parameter page bindings (pages/ParamBindings.cpp) ====
+
+    // ==== engine, cylinder and injector layout (pages/EngineLayout.cpp) ====
+private slots:
+    void m_fuelActionTimerTo();
+
+private:
+    // The per-cylinder rows from m_cylinderNum and m_engineType.
+    void applyCylinderLayout();
+
+    int m_cylinderNum = 4;
+    int m_engineType = 0;
+    int m_o2SensorType = 0;
+    int m_fuelType = 1; // 0 CNG, 1 LPG
+    std::array<int, 8> m_injEnable {{100, 100, 100, 100, 100, 100, 100, 100}};
+    int m_colWidth = 200;
+    int m_fuelActionCnt = 0;
+
+    // ==== sensors, sliders and dependent rows (pages/Sensors.cpp) ====
+private slots:
+    void RailTypeActionTimerTo();
+
+private:
+    int m_railTypeCnt = 0;
+
+    // ==== parameter sets and factory reset (pages/ParamSets.cpp) ====
+private slots:
+    void m_paraSaveSelected();
+    void m_loadParamTimerTo();
+
+private:
+    QFileDialog *m_setFileDlg = nullptr;
+
+    // ==== service counters and ECU identity (pages/ServiceCounters.cpp) ====
+private slots:
+    void m_GasFuelTimeTimerTo();
+
+    // ==== automatic calibration (pages/AutoCalibration.cpp) ====
+private slots:
+    void m_autoupdateProgressTimerTo();
+    void m_autoupdateProcTimerTo();
+    void m_autoupdateVarTimerTo();
+
+private:
+    std::array<int, 2> m_autoCalGainState {{10, 0}};
+
+    // ==== OBD settings and OBD fault page (pages/ObdPage.cpp) ====
+private slots:
+    void obdclearActionTimerTo();
+    void m_OBDUpdateTimerTo();
+
+private:
+    void loadObdSetting();
+
+    int m_obdClearCnt = 0;
+
+    // ==== gas-fault page and status pollers (pages/GasFaultPage.cpp) ====
+private slots:
+    void clearActionTimerTo();
+    void updateMainTabIndex5TimerTo();
+    void m_EngPyhToothNumTimerTo();
+    void m_gaspollTimerTo();
+
+private:
+    // The column captions of the gas-fault and OBD fault tables.
+    void setupDiagnosisTables();
+
+    // The last fault-clear progress window; it deletes itself when closed.
+    QPointer<ClearProcesss> m_clearProcess;
+    int cleartimercnt = 0;
+
+    // ==== parameter page refill (pages/PageRefill.cpp) ====
+private:
+    void loadParaPage();
+    void loadAdvancedPara();
+};

@@ -1,0 +1,3 @@
+// The parameter pages' controls, each bound to the ECU variable it writes.
+
+#include "MainGUI.h"

@@ -1,0 +1,8 @@
+// Sensors, sliders and the rows that depend on them.
+
+#include "MainGUI.h"
+
+void MainGUI::RailTypeActionTimerTo()
+{
+    // One step of a rail-type change.
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+// A look inside the main window for its tests. MainGUI names this struct its
+// friend, so its functions reach the window's private members:
+//
+//     MainWindowFixture f;
+//     QVERIFY2(f.start(), qPrintable(f.errorString()));
+//     Ui::MainGUI *ui = MainGUITestAccess::ui(*f.window());
+//     QCOMPARE(MainGUITestAccess::mapUndoIndex(*f.window()), -1);
+//
+// Timers are children of the window named after their members, so
+// MainGUITestAccess::timer(window, "m_OBDUpdateTimer") finds them. Add what
+// a test of another concern needs here, one small function each.
+
+#include "CCPAgreement.h"
+#include "ChartView.h"
+#include "MainGUI.h"
+#include "mapWidget.h"
+#include "ui_MainGUI.h"
+
+#include <QMenu>
+#include <QTimer>
+
+struct MainGUITestAccess
+{
+    static Ui::MainGUI *ui(const MainGUI &w) { return w.ui; }
+    static CCPAgreement *ccp(const MainGUI &w) { return w.m_ccp; }
+    static QTimer *timer(const MainGUI &w, const QString &name)
+    {
+        return w.findChild<QTimer *>(name, Qt::FindDirectChildrenOnly);
+    }
+
+    // Screen class.
+    static const ScreenProfile &screenProfile(const MainGUI &w) { return w.m_screenProfile; }
+
+    // Title bar.
+    static bool isMaximized(const MainGUI &w) { return w.m_isMaximized; }
+    static QPoint dragPos(const MainGUI &w) { return w.m_dragPos; }
+
+    // Menus.
+    static QMenu *mainMenu(const MainGUI &w) { return w.m_mainMenu; }
+    static QMenu *langMenu(const MainGUI &w) { return w.m_langMenu; }
+    static QMenu *cableMenu(const MainGUI &w) { return w.m_cableMenu; }
+    static QMenu *connCtrlMenu(const MainGUI &w) { return w.m_connCtrlMenu; }
+    static QMenu *portMenu(const MainGUI &w) { return w.m_portMenu; }
+    static QAction *upgradeAct(const MainGUI &w) { return w.m_upgradeAct; }
+    static QAction *usbcanAct(const MainGUI &w) { return w.m_usbcanAct; }
+    static QAction *usbuartAct(const MainGUI &w) { return w.m_usbuartAct; }
+    static QAction *connectAct(const MainGUI &w) { return w.m_connectAct; }
+    static QAction *disconnectAct(const MainGUI &w) { return w.m_disconnectAct; }
+    static QAction *docAct(const MainGUI &w) { return w.m_docAct; }
+    static QAction *curLangAct(const MainGUI &w) { return w.m_curLangAct; }
+
+    // Navigation.
+    static int curMainTab(const MainGUI &w) { return w.m_curMainTab; }
+    static int curParaTab(const MainGUI &w) { return w.m_curParaTab; }
+
+    // Correction curves: 1 speed, 2 pulse, 3 pressure, 4 gas temperature,
+    // 5 coolant, 6 rail.
+    static ChartView *chart(const MainGUI &w, int n)
+    {
+        switch (n) {
+        case 1:
+            return w.m_SpeedCrecChart;
+        case 2:
+            return w.m_PulseCrecChart;
+        case 3:
+            return w.m_PressureChart;
+        case 4:
+            return w.m_TempCrecChart;
+        case 5:
+            return w.m_TempCrecChart_2;
+        case 6:
+            return w.m_railPressChart;
+        default:
+            return nullptr;
+        }
+    }
+    static QStringList chartText(const MainGUI &w) { return w.m_chartText; }
+
+    // Map page.
+    static mapWidget *mapEditor(const MainGUI &w) { return w.m_mapWidget; }
+    static int mapType(const MainGUI &w) { return w.m_mapType; }
+    static int mapUndoIndex(const MainGUI &w) { return w.m_mapUndoIdx; }
+    static void setMapUndoIndex(MainGUI &w, int index) { w.m_mapUndoIdx = index; }
+
+    // Members shared between the pages.
+    static GasConForm *gasConForm(const MainGUI &w) { return w.m_gasConForm; }
+    static fuelprocess *fuelProcess(const MainGUI &w) { return w.m_fuelProcess; }
+    static QFileDialog *scoFileDialog(const MainGUI &w) { return w.m_scoFileDlg; }
+    static QFileDialog *setFileDialog(const MainGUI &w) { return w.m_setFileDlg; }
+    static int hardwareVer(const MainGUI &w) { return w.m_hardwareVer; }
+    static int cylinderNum(const MainGUI &w) { return w.m_cylinderNum; }
+    static int engineType(const MainGUI &w) { return w.m_engineType; }
+    static int o2SensorType(const MainGUI &w) { return w.m_o2SensorType; }
+    static int fuelType(const MainGUI &w) { return w.m_fuelType; }
+    static std::array<int, 8> injEnable(const MainGUI &w) { return w.m_injEnable; }
+    static int colWidth(const MainGUI &w) { return w.m_colWidth; }
+    static std::array<int, 2> autoCalGainState(const MainGUI &w) { return w.m_autoCalGainState; }
+    static int connIconState(const MainGUI &w) { return w.m_connIconState; }
+    static bool connBlink(const MainGUI &w) { return w.m_connBlink; }
+    static bool pagesLoaded(const MainGUI &w) { return w.m_pagesLoaded; }
+    static int connSubState(const MainGUI &w) { return w.m_connSubState; }
+    static bool scopeRunning(const MainGUI &w) { return w.m_scopeRunning; }
+    static bool hasProgressWindow(const MainGUI &w) { return !w.m_procDisplay.isNull(); }
+};

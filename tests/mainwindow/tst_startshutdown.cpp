@@ -1,0 +1,265 @@
+// The program's start and end: the wait behind the splash picture, the
+// library paths and translation file, and the shutdown that lets queued
+// writes reach the ECU.
+
+#include "AppStartup.h"
+#include "CCPAgreement.h"
+#include "CcpTestAccess.h"
+#include "ConnectedLink.h"
+#include "MainGUI.h"
+#include "MainWindowFixture.h"
+#include "StartupWait.h"
+#include "TestSupport.h"
+#include "WriteDrain.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+// Wall and processor time of one call, for telling a wait that sleeps in
+// the event loop from one that spins.
+struct Timing
+{
+    qint64 wallMs = 0;
+    double cpuMs = 0;
+};
+
+template<typename F> Timing timed(F &&f)
+{
+    QElapsedTimer wall;
+    const std::clock_t cpu = std::clock();
+    wall.start();
+    f();
+    Timing t;
+    t.wallMs = wall.elapsed();
+    t.cpuMs = double(std::clock() - cpu) * 1000.0 / CLOCKS_PER_SEC;
+    return t;
+}
+
+// The CCP command code of a command as the ECU received it.
+QList<int> codes(const QList<QByteArray> &cros)
+{
+    QList<int> out;
+    for (const QByteArray &cro : cros)
+        out << (cro.isEmpty() ? -1 : int(quint8(cro.at(0))));
+    return out;
+}
+
+} // namespace
+
+class TestStartShutdown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { CcpTestAccess::resetRunCounters(); }
+
+    // ---- The start-up wait -------------------------------------------------
+
+    void noCableEndsInTheTimeOut()
+    {
+        MainWindowFixture f;
+        QVERIFY2(f.start(), qPrintable(f.errorString()));
+        int reached = -2;
+        const Timing t = timed([&] { reached = StartupWait::run(f.window()->ccp()); });
+        QCOMPARE(reached, 6);
+        // The link's start-up time-out: about 3 s after start.
+        QVERIFY2(t.wallMs >= 2800 && t.wallMs <= 6000, qPrintable(QString::number(t.wallMs)));
+        // The wait sleeps between events instead of spinning.
+        QVERIFY2(
+            t.cpuMs < 0.5 * t.wallMs,
+            qPrintable(QStringLiteral("%1 ms processor time in %2 ms").arg(t.cpuMs).arg(t.wallMs)));
+    }
+
+    void ecuEndsReady()
+    {
+        MainWindowFixture f(MainWindowFixture::Ecusim);
+        QVERIFY2(f.start(), qPrintable(f.errorString()));
+        const int reached = StartupWait::run(f.window()->ccp());
+        QCOMPARE(reached, 5);
+        QCOMPARE(int(f.window()->ccp()->getSoftRunState()), 5);
+        // The whole first read is through.
+        QVERIFY(f.window()->ccp()->m_connected);
+        QVERIFY(CcpTestAccess::queue(*f.window()->ccp()).isEmpty());
+        QCOMPARE(f.announced(), (QList<int> {1, 2, 3, 4, 5}));
+    }
+
+    // The time-out state lasts a few ticks and ends unannounced: the wait
+    // takes the state when it is announced.
+    void announcedStateIsKept_data()
+    {
+        QTest::addColumn<QList<int>>("announced");
+        QTest::addColumn<int>("reached");
+        QTest::newRow("time-out, gone again at once") << QList<int> {0, 6} << 6;
+        QTest::newRow("connecting, then ready") << QList<int> {1, 2, 3, 4, 5} << 5;
+        QTest::newRow("a lost link before the time-out") << QList<int> {1, 0, 1, 0, 6} << 6;
+    }
+
+    void announcedStateIsKept()
+    {
+        QFETCH(QList<int>, announced);
+        QFETCH(int, reached);
+        TempAppDir dir;
+        std::unique_ptr<CCPAgreement> ccp(CcpTestAccess::newIdleLink());
+        QList<int> seenAtEnd;
+        QTimer::singleShot(20, ccp.get(), [&] {
+            for (int state : announced) {
+                CcpTestAccess::setState(*ccp, state);
+                emit ccp->softRunStateChanged();
+            }
+            // Back to the search without a word.
+            CcpTestAccess::setState(*ccp, 0);
+        });
+        QCOMPARE(StartupWait::run(ccp.get(), 5000), reached);
+    }
+
+    void readyBeforeTheWait()
+    {
+        TempAppDir dir;
+        std::unique_ptr<CCPAgreement> ccp(CcpTestAccess::newIdleLink());
+        CcpTestAccess::setState(*ccp, 5);
+        const Timing t = timed([&] { QCOMPARE(StartupWait::run(ccp.get(), 5000), 5); });
+        QVERIFY(t.wallMs < 100);
+    }
+
+    void deadlineEndsASilentWait()
+    {
+        TempAppDir dir;
+        std::unique_ptr<CCPAgreement> ccp(CcpTestAccess::newIdleLink());
+        int reached = -2;
+        const Timing t = timed([&] { reached = StartupWait::run(ccp.get(), 500); });
+        QCOMPARE(reached, -1);
+        QVERIFY2(t.wallMs >= 480 && t.wallMs < 2000, qPrintable(QString::number(t.wallMs)));
+        QVERIFY2(t.cpuMs < 0.5 * t.wallMs, qPrintable(QString::number(t.cpuMs)));
+    }
+
+    // ---- Paths -------------------------------------------------------------
+
+    void libraryPaths_data()
+    {
+        QTest::addColumn<QStringList>("toolkit");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList app = {"/opt/gasecu", "/opt/gasecu/plugins"};
+        QTest::newRow("system plug-ins stay behind the application's")
+            << QStringList {"/usr/lib/qt5/plugins", "/opt/gasecu"}
+            << (app + QStringList {"/usr/lib/qt5/plugins"});
+        QTest::newRow("no toolkit paths") << QStringList() << app;
+        QTest::newRow("each path once")
+            << QStringList {"/opt/gasecu/plugins", "/usr/lib/qt5/plugins", "/usr/lib/qt5/plugins"}
+            << (app + QStringList {"/usr/lib/qt5/plugins"});
+    }
+
+    void libraryPaths()
+    {
+        QFETCH(QStringList, toolkit);
+        QFETCH(QStringList, expected);
+        QCOMPARE(AppStartup::libraryPaths(QStringLiteral("/opt/gasecu"), toolkit), expected);
+    }
+
+    void translationFile_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << "LG_EN"
+                                 << "/opt/gasecu/language/LG_EN/LG_EN.qm";
+        QTest::newRow("Arabic") << "LG_RA"
+                                << "/opt/gasecu/language/LG_RA/LG_RA.qm";
+        QTest::newRow("no code") << QString() << "/opt/gasecu/language//.qm";
+    }
+
+    void translationFile()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, file);
+        QCOMPARE(AppStartup::translationFile(QStringLiteral("/opt/gasecu"), code), file);
+    }
+
+    void languageFolderIsMade()
+    {
+        TempAppDir dir;
+        const QString folder = AppStartup::languageDir(dir.path());
+        QCOMPARE(folder, dir.path() + QStringLiteral("/language/"));
+        QVERIFY(QFileInfo(folder).isDir());
+        // Again: nothing changes, nothing fails.
+        QCOMPARE(AppStartup::languageDir(dir.path()), folder);
+        // One level only: without its parent the folder is not made.
+        const QString missing = dir.path() + QStringLiteral("/no/such");
+        AppStartup::languageDir(missing);
+        QVERIFY(!QFileInfo::exists(missing));
+    }
+
+    // ---- Shutdown ----------------------------------------------------------
+
+    void queuedWritesReachTheEcu()
+    {
+        ConnectedLink link;
+        QVERIFY2(link.connect(), qPrintable(link.errorString()));
+        CCPAgreement *ccp = link.ccp();
+        link.ecu()->cros.clear();
+        ccp->writeVarValue(QStringLiteral("Eng_Speed_Min_C"), 777);
+        QVERIFY(ccp->pendingWriteCount() > 0);
+        QVERIFY(WriteDrain::run(ccp));
+        QCOMPARE(ccp->pendingWriteCount(), 0);
+        QCOMPARE(link.ecu()->variableValue(QStringLiteral("Eng_Speed_Min_C")), 777u);
+        // Nothing was added on the way out: no DISCONNECT.
+        QVERIFY(!codes(link.ecu()->cros).contains(CCPAgreement::CcpDisconnect));
+    }
+
+    void readsAreNotWaitedFor()
+    {
+        ConnectedLink link;
+        QVERIFY2(link.connect(), qPrintable(link.errorString()));
+        CCPAgreement *ccp = link.ccp();
+        for (int i = 0; i < 50; ++i)
+            ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+        const Timing t = timed([&] { QVERIFY(WriteDrain::run(ccp)); });
+        QVERIFY2(t.wallMs < 50, qPrintable(QString::number(t.wallMs)));
+        QVERIFY(!CcpTestAccess::queue(*ccp).isEmpty());
+    }
+
+    void writesBehindReadsAreWaitedFor()
+    {
+        ConnectedLink link;
+        QVERIFY2(link.connect(), qPrintable(link.errorString()));
+        CCPAgreement *ccp = link.ccp();
+        for (int i = 0; i < 20; ++i)
+            ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+        ccp->writeVarValue(QStringLiteral("Eng_Speed_Min_C"), 1234);
+        for (int i = 0; i < 20; ++i)
+            ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+        QVERIFY(WriteDrain::run(ccp));
+        QCOMPARE(link.ecu()->variableValue(QStringLiteral("Eng_Speed_Min_C")), 1234u);
+    }
+
+    void silentEcuIsGivenUpOn()
+    {
+        ConnectedLink link;
+        QVERIFY2(link.connect(), qPrintable(link.errorString()));
+        SimEcu::Faults faults;
+        faults.silentAfter = link.ecu()->commandsReceived();
+        link.ecu()->setFaults(faults);
+        CCPAgreement *ccp = link.ccp();
+        ccp->writeVarValue(QStringLiteral("Eng_Speed_Min_C"), 5);
+        bool drained = true;
+        const Timing t = timed([&] { drained = WriteDrain::run(ccp); });
+        QVERIFY(!drained);
+        QVERIFY2(t.wallMs >= 1950 && t.wallMs < 3500, qPrintable(QString::number(t.wallMs)));
+        QVERIFY2(t.cpuMs < 0.5 * t.wallMs, qPrintable(QString::number(t.cpuMs)));
+    }
+
+    void nothingQueuedWithoutAnEcu()
+    {
+        TempAppDir dir;
+        std::unique_ptr<CCPAgreement> ccp(CcpTestAccess::newIdleLink());
+        ccp->writeVarValue(QStringLiteral("Eng_Speed_Min_C"), 5);
+        const Timing t = timed([&] { QVERIFY(WriteDrain::run(ccp.get())); });
+        QVERIFY(t.wallMs < 50);
+    }
+};
+
+QTEST_MAIN(TestStartShutdown)
+#include "tst_startshutdown.moc"
