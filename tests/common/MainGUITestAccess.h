@@ -103,4 +103,52 @@ struct MainGUITestAccess
     static int connSubState(const MainGUI &w) { return w.m_connSubState; }
     static bool scopeRunning(const MainGUI &w) { return w.m_scopeRunning; }
     static bool hasProgressWindow(const MainGUI &w) { return !w.m_procDisplay.isNull(); }
+
+    // ---- map page (more) ----
+    // (end of map page (more))
+
+    // ---- live-data panel ----
+    // (end of live-data panel)
+
+    // ---- correction curves (more) ----
+    // (end of correction curves (more))
+
+    // ---- oscilloscope and recordings ----
+    // (end of oscilloscope and recordings)
+
+    // ---- service counters ----
+    // (end of service counters)
+
+    // ---- connection state and page refresh ----
+    // (end of connection state and page refresh)
+
+    // ---- menus ----
+    // (end of menus)
+
+    // ---- page variants ----
+    // (end of page variants)
+
+    // ---- parameter bindings ----
+    // (end of parameter bindings)
+
+    // ---- OBD page ----
+    // (end of OBD page)
+
+    // ---- engine and cylinder layout ----
+    // (end of engine and cylinder layout)
+
+    // ---- sensors and sliders ----
+    // (end of sensors and sliders)
+
+    // ---- parameter sets ----
+    // (end of parameter sets)
+
+    // ---- automatic calibration ----
+    // (end of automatic calibration)
+
+    // ---- gas-fault page and pollers ----
+    // (end of gas-fault page and pollers)
+
+    // ---- page refill ----
+    // (end of page refill)
 };
