@@ -84,6 +84,10 @@ public:
     Q_INVOKABLE void addPollingOneVar(const QString &varName, qint32 offset, quint8 byteNum);
     Q_INVOKABLE qint32 getAdrValue(quint32 addr, qint8 byteNum) const;
     Q_INVOKABLE int getVarAdr(const QString &varName) const;
+    // Whether the variable table in force knows the name. A name it lacks
+    // reads 0 and writes nothing, so callers that show a value use this to
+    // tell "no such quantity" from a real 0.
+    bool hasVar(const QString &varName) const { return m_varTable.contains(varName); }
     Q_INVOKABLE void writeAdrValue(quint32 addr, qint32 value, qint8 byteNum);
     Q_INVOKABLE void saveMapValue(quint8 dataBuf);
     Q_INVOKABLE void writeMapValue(const QString &varName, qint32 offset, qint8 dataNum,

@@ -306,6 +306,41 @@ private slots:
         QCOMPARE(m_ccp->getVarValue("Bank2_ShortLongTrim", 0, 2), 0);
     }
 
+    // Which names the table in force knows, for the two built-in tables:
+    // the names that only one of them has are known only while it is in
+    // force.
+    void knownNames_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("both tables, old") << ":/var.ini"
+                                          << "Eng_EngCircleAver_Speed" << true;
+        QTest::newRow("both tables, new") << ":/var_new.ini"
+                                          << "Eng_EngCircleAver_Speed" << true;
+        QTest::newRow("old only, old") << ":/var.ini"
+                                       << "Crank_Angle_Adv_Used" << true;
+        QTest::newRow("old only, new") << ":/var_new.ini"
+                                       << "Crank_Angle_Adv_Used" << false;
+        QTest::newRow("new only, new") << ":/var_new.ini"
+                                       << "CVNcode" << true;
+        QTest::newRow("new only, old") << ":/var.ini"
+                                       << "CVNcode" << false;
+        QTest::newRow("case counts") << ":/var.ini"
+                                     << "eng_engcircleaver_speed" << false;
+        QTest::newRow("empty name") << ":/var.ini"
+                                    << "" << false;
+    }
+
+    void knownNames()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, name);
+        QFETCH(bool, known);
+        QVERIFY(CcpTestAccess::loadTable(*m_ccp, table));
+        QCOMPARE(m_ccp->hasVar(name), known);
+    }
+
     // Writes in any state: the mirror takes the bytes at once; only a
     // connected ECU gets commands.
     void writes_data()
