@@ -77,6 +77,8 @@ private slots:
     void axisPlacement();
     void tinyWidget_data();
     void tinyWidget();
+    void liveYFromHost_data();
+    void liveYFromHost();
 };
 
 void TestMapWidget::cellConversion_data()
@@ -337,6 +339,39 @@ void TestMapWidget::tinyWidget()
     QVERIFY(f.editor->selectedCells().isEmpty());
     QVERIFY(!f.editor->valueDialog()->isVisible());
     f.image();
+}
+
+// Only the kinds whose Y quantity depends on the installation take it from
+// the host; the others keep their own.
+void TestMapWidget::liveYFromHost_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QString host = QStringLiteral("ADInput_O2Out_u16");
+    QTest::newRow("ratio map keeps its own") << 0 << "Inj_Oil_Time_New"
+                                             << "Inj_Oil_Time_New";
+    QTest::newRow("port injection keeps its own") << 1 << "Inj_Oil_Time_Main"
+                                                  << "Inj_Oil_Time_Main";
+    QTest::newRow("rail correction") << 2 << "" << host;
+    QTest::newRow("delay angle keeps its own") << 5 << "Map_Pressure"
+                                               << "Map_Pressure";
+    QTest::newRow("residual correction 1") << 6 << "" << host;
+    QTest::newRow("residual correction 2") << 7 << "" << host;
+    QTest::newRow("learnt gain keeps its own") << 12 << "Map_Pressure"
+                                               << "Map_Pressure";
+}
+
+void TestMapWidget::liveYFromHost()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MapEditorFixture f;
+    f.create(kind);
+    QCOMPARE(f.editor->redPointYVar(), before);
+    f.editor->setRedPointYVar(QStringLiteral("ADInput_O2Out_u16"));
+    QCOMPARE(f.editor->redPointYVar(), after);
 }
 
 QTEST_MAIN(TestMapWidget)
