@@ -273,7 +273,16 @@ private:
 
     // ==== calibration-map page (mainwindow/MapPage.cpp) ====
 private slots:
+    // Another map kind chosen on the page's tab bar.
     void idxChangedFun_3(int idx);
+    // Undo and redo through the editor's history; the editor's context menu
+    // calls them too.
+    void on_m_Map0Left_Btn_clicked();
+    void on_m_Map0Right_Btn_clicked();
+    // Factory values of the shown map, or clearing a learnt map.
+    void on_m_Map0RstParamete_Btn_clicked();
+    void on_m_mapChangeNtn_clicked();
+    void on_chk_clicked(bool checked);
 
 private:
     // Builds the map editor for m_mapType in the page's scroll area.

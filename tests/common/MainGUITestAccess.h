@@ -105,6 +105,7 @@ struct MainGUITestAccess
     static bool hasProgressWindow(const MainGUI &w) { return !w.m_procDisplay.isNull(); }
 
     // ---- map page (more) ----
+    static QMap<int, QString> mapStates(const MainGUI &w) { return w.m_mapStates; }
     // (end of map page (more))
 
     // ---- live-data panel ----
