@@ -238,6 +238,19 @@ private slots:
     void rightGUIUpdataTimerTo();
 
 private:
+    // Whether cylinder 1 to 8 is fitted: within m_cylinderNum, or any
+    // cylinder for the mixed-injection engine types (4 and above). The one
+    // rule for every per-cylinder column of the panel and the oscilloscope.
+    bool isCylinderActive(int cylinder) const;
+    // The panel's placeholder texts, while no ECU answers.
+    void resetRightGUI();
+    // The slow tick's per-cylinder petrol and gas times from the two arrays.
+    void updateCylinderColumns(const QString &oilTimes, const QString &gasTimes);
+    // The fast tick's O2 and rail inputs by m_o2SensorType, and the fuel
+    // trims with the OBD indicator.
+    void updateO2Inputs();
+    void updateFuelTrims();
+
     int m_liveRunning = 0;
     int m_obdAbsentCnt = 0;
 

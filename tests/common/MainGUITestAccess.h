@@ -109,6 +109,24 @@ struct MainGUITestAccess
     // (end of map page (more))
 
     // ---- live-data panel ----
+    // The two ticks, run once each.
+    static void slowLiveTick(MainGUI &w) { w.rightGUIUpdataTimerTo(); }
+    static void fastLiveTick(MainGUI &w) { w.rightGUIUpdataTimer1To(); }
+    static int liveRunning(const MainGUI &w) { return w.m_liveRunning; }
+    static void setLiveRunning(MainGUI &w, int running) { w.m_liveRunning = running; }
+    static int obdAbsentCount(const MainGUI &w) { return w.m_obdAbsentCnt; }
+    static void setObdAbsentCount(MainGUI &w, int count) { w.m_obdAbsentCnt = count; }
+    // The layout members the engine page keeps.
+    static void setEngineLayout(MainGUI &w, int cylinders, int engineType)
+    {
+        w.m_cylinderNum = cylinders;
+        w.m_engineType = engineType;
+    }
+    static void setO2SensorType(MainGUI &w, int type) { w.m_o2SensorType = type; }
+    static bool isCylinderActive(const MainGUI &w, int cylinder)
+    {
+        return w.isCylinderActive(cylinder);
+    }
     // (end of live-data panel)
 
     // ---- correction curves (more) ----
