@@ -73,14 +73,9 @@ QString LiveFormat::rightJustified(const QString &text)
     return text.rightJustified(ColumnWidth, QLatin1Char(' '));
 }
 
-QString LiveFormat::gasTime(qint32 raw)
+QString LiveFormat::injectionTime(qint32 raw)
 {
     return rightJustified(thousandths(raw));
-}
-
-QString LiveFormat::petrolTime(qint32 raw)
-{
-    return petrolColumn(gasTime(raw));
 }
 
 QString LiveFormat::petrolColumn(const QString &text)

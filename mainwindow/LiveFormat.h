@@ -37,7 +37,7 @@ struct LiveFormat
     // Texts of the per-cylinder columns: right-justified to five places so
     // the columns line up; the petrol column keeps three blanks after it.
     static QString rightJustified(const QString &text);
-    static QString gasTime(qint32 raw);
-    static QString petrolTime(qint32 raw);
+    // An injection time [ms] from microseconds, right-justified.
+    static QString injectionTime(qint32 raw);
     static QString petrolColumn(const QString &text);
 };

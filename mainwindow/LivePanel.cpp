@@ -156,7 +156,7 @@ void MainGUI::updateCylinderColumns(const QString &oilTimes, const QString &gasT
     const std::array<QLabel *, 8> gasLabels = gasTimeLabels();
     const std::array<mQToolButton *, 8> petrolButtons = petrolTimeButtons();
     const std::array<mQToolButton *, 8> gasButtons = gasTimeButtons();
-    const QString idleTime = LiveFormat::gasTime(0);
+    const QString idleTime = LiveFormat::injectionTime(0);
     const QString struck = QStringLiteral("text-decoration: line-through;");
     const QString plain = QStringLiteral("text-decoration: none;");
 
@@ -172,9 +172,9 @@ void MainGUI::updateCylinderColumns(const QString &oilTimes, const QString &gasT
         QString gas = idleTime;
         if (active) {
             const qint32 offset = 2 * qint32(i);
-            petrol = liveElementText(*m_ccp, oilTimes, offset, 2, LiveFormat::gasTime)
+            petrol = liveElementText(*m_ccp, oilTimes, offset, 2, LiveFormat::injectionTime)
                          .value_or(LiveFormat::rightJustified(LiveFormat::notAvailable()));
-            gas = liveElementText(*m_ccp, gasTimes, offset, 2, LiveFormat::gasTime)
+            gas = liveElementText(*m_ccp, gasTimes, offset, 2, LiveFormat::injectionTime)
                       .value_or(LiveFormat::rightJustified(LiveFormat::notAvailable()));
         }
         petrolLabels[i]->setText(LiveFormat::petrolColumn(petrol));
