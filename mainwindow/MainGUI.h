@@ -508,6 +508,7 @@ private slots:
     void on_m_OBDFaultGetEN_Com_currentIndexChanged(int index);
     void on_m_OBDAutoAdaptiveEn_Box_activated(int index);
     void on_m_OBD_Clear_Speed_valueChanged(int value);
+    void on_m_OBD_Clear_Speed_sliderPressed();
     void on_m_OBD_Clear_Speed_sliderReleased();
     void on_m_OBD_Clear_Speed_A_clicked();
     void on_m_OBD_Clear_Speed_I_clicked();
@@ -532,6 +533,7 @@ private:
     void writeAutoClearCode(int which);
 
     int m_obdClearCnt = 0;
+    int m_obdClearSpeedPressed = 0; // the clear speed where a drag began
 
     // ==== gas-fault page and status pollers (pages/GasFaultPage.cpp) ====
 private slots:

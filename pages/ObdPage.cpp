@@ -10,6 +10,7 @@
 #include "ui_MainGUI.h"
 
 #include <QApplication>
+#include <QSlider>
 #include <QTimer>
 
 namespace {
@@ -106,12 +107,19 @@ void MainGUI::on_m_OBD_Clear_Speed_valueChanged(int value)
         paramChanged("m_OBD_Clear_Speed", value);
 }
 
+void MainGUI::on_m_OBD_Clear_Speed_sliderPressed()
+{
+    m_obdClearSpeedPressed = ui->m_OBD_Clear_Speed->value();
+}
+
 void MainGUI::on_m_OBD_Clear_Speed_sliderReleased()
 {
     // Without tracking the slider takes the new value only after this
-    // signal, and its valueChanged writes it.
-    if (ui->m_OBD_Clear_Speed->hasTracking())
-        paramChanged("m_OBD_Clear_Speed", ui->m_OBD_Clear_Speed->value());
+    // signal, and its valueChanged writes it. A handle let go where it was
+    // taken is no change.
+    const QSlider *slider = ui->m_OBD_Clear_Speed;
+    if (slider->hasTracking() && slider->value() != m_obdClearSpeedPressed)
+        paramChanged("m_OBD_Clear_Speed", slider->value());
 }
 
 void MainGUI::stepObdClearSpeed(int step)

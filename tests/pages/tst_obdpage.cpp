@@ -285,6 +285,7 @@ private slots:
         QTest::newRow("page step") << 100 << "PageUp" << QList<int> {110};
         QTest::newRow("wheel") << 100 << "wheel" << QList<int> {103};
         QTest::newRow("drag") << 100 << "drag" << QList<int> {140};
+        QTest::newRow("drag back to the start") << 100 << "drag back" << QList<int> {};
         QTest::newRow("up button") << 100 << "A" << QList<int> {101};
         QTest::newRow("up button at the top") << 250 << "A" << QList<int> {250};
         QTest::newRow("down button") << 100 << "I" << QList<int> {99};
@@ -311,10 +312,12 @@ private slots:
             QWheelEvent wheel(at, slider->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(slider, &wheel);
-        } else if (action == QLatin1String("drag")) {
+        } else if (action.startsWith(QLatin1String("drag"))) {
             slider->setSliderDown(true);
             for (int position = from + 10; position <= 140; position += 10)
                 slider->setSliderPosition(position);
+            if (action == QLatin1String("drag back"))
+                slider->setSliderPosition(from);
             slider->setSliderDown(false);
         } else if (action == QLatin1String("A")) {
             ui()->m_OBD_Clear_Speed_A->click();
