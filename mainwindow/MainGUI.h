@@ -350,12 +350,133 @@ private:
 
     // ==== version-dependent page variants (pages/PageVariants.cpp) ====
 private:
+    // Rebuilds the parameter pages for the connected ECU: the choice lists,
+    // the rows and live-panel items its hardware has, a few captions and
+    // ranges, and the parameters of the newer firmware. The program's own
+    // setting: nothing it puts into a control is written to the ECU.
     void updateParaPageByVersion(QString hardwareText);
+    // The newer installation parameters: the hardware family and the
+    // firmware release last read (m_hardwareVer, m_softwareVer) pass.
+    bool extendedParamEcu() const;
+    // Shows or hides widgets; a check-mark button takes its mark along.
+    static void setRowsVisible(const QList<QWidget *> &widgets, bool visible);
 
     int m_hardwareVer = 0;
     int m_softwareVer = 0;
 
     // ==== parameter page bindings (pages/ParamBindings.cpp) ====
+private slots:
+    // The plain controls of the parameter pages. Each slot hands its
+    // control's new value to the binding table, which converts it and
+    // writes the control's variable; the form binds the slots by name.
+    void on_jetDrvVot_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_jetIdenVot_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_jetTime_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_jetTime_4_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_jetcutTime_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_InjCutdelayTime_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_InjSiuCurrWide_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_Filtertime_Soft_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_CrankTime_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_CrankRate_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_CrankRateP_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_CrankRateM_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_jetAngle_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParaspeedSignalTypeC1_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParacrankshaftOutput_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParacrankshaftOutputSig_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParaInj_Fuel_Sequential_C_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParastartStopFlagChkBox_clicked(bool v) { paramChanged(sender(), v); }
+    void on_m_ParafuelChangeTypeC_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParafuelChangeEngSpeedC_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParacoolantTempMinC_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParafuelChangeCoolantTempC_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParafuelChangeCylC_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParafuelChangeCylC_2_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParafuelChangeDelay_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParaengSpeedMinC_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParaengSpeedMaxC_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParagasPressureMinC_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParalowPressToOilDelay_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Inj_Add_Speed_Min_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_Inj_Add_Speed_Max_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_Inj_Add_VSpeed_Min_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_Inj_Add_VSpeed_Max_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_Inj_Add_Wide_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Inj_Add_Wide_Max_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParagaspressSenserTypeC_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParapressSenType_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParacoolantTempSenserTypeC_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParagasTempSenserTypeC_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParagasCylinderValveCon_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParaSwitch_Type_C_activated(int v) { paramChanged(sender(), v); }
+    void on_railInjTpyeC_activated(int v) { paramChanged(sender(), v); }
+    void on_m_Pararail_Hot_activated(int v) { paramChanged(sender(), v); }
+    void on_m_ParagasLeakSensorConnetedDalayC_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParaInj_Gas_Time_Min_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParaInj_Gas_Time_Min1_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParaInj_Gas_Time_Map_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParaInj_Gas_Time_Max_C_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_INJ1_Correct_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_INJ2_Correct_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_INJ3_Correct_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_INJ4_Correct_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_INJ5_Correct_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_INJ6_Correct_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_INJ7_Correct_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_INJ8_Correct_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_Coefficient_A_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Coefficient_B_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Inj_Plus_Wide_Max_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Inj_Plus_Wide_Min_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Inj_Rail_Press_Min_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Inj_Rail_Press_Max_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParainjFuelMuliModfyEnC_clicked() { paramChanged(sender()); }
+    void on_m_ParainjFuelMuliWideC_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ACC_Fuel_Rich_En_clicked(bool v) { paramChanged(sender(), v); }
+    void on_m_ACC_Fuel_Rich_Time_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ACC_Fuel_Rich_Ct_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Dece_ChangePetrol_En_clicked(bool v) { paramChanged(sender(), v); }
+    void on_m_Dece_Change_Map_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Dece_Change_Rpm_Min_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Dece_Change_Rpm_Max_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_Eng_hotstart_temp_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParahotGasStartFlagChkBox_clicked(bool v) { paramChanged(sender(), v); }
+    void on_m_ParagasCylinderValveConCChkBox_clicked(bool v) { paramChanged(sender(), v); }
+    void on_m_4Cyl8Inj_En_Box_clicked(bool v) { paramChanged(sender(), v); }
+    void on_m_ECU_PowerOff_C_Box_clicked(bool v) { paramChanged(sender(), v); }
+    void on_m_Force_Gas_Box_clicked(bool v) { paramChanged(sender(), v); }
+    void on_m_ParainjGasTotalGain1C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParaInj_Compensation_Time_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_injBtn_1_clicked() { paramChanged(sender(), 0); }
+    void on_injBtn_2_clicked() { paramChanged(sender(), 0); }
+    void on_injBtn_3_clicked() { paramChanged(sender(), 0); }
+    void on_injBtn_4_clicked() { paramChanged(sender(), 0); }
+    void on_injBtn_9_clicked() { paramChanged(sender(), 0); }
+    void on_m_OBDFailDiagnosisEN_Com_activated(int v) { paramChanged(sender(), v); }
+    void on_m_OBDAutoClearType_Box_currentIndexChanged(int v) { paramChanged(sender(), v); }
+    void on_m_OBDO2read_Con_currentIndexChanged(int v) { paramChanged(sender(), v); }
+    void on_m_OBDEnabletime_Box_activated(int v) { paramChanged(sender(), v); }
+    void on_m_OBD_Speed_C_valueChanged(int v) { paramChanged(sender(), v); }
+    void on_m_ParaOBD_Adaptive_Min_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParaOBD_Adaptive_Max_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParaOBD_Adaptive_Speed_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParaOBD_Adaptive_MaxMin_C_valueChanged(double v) { paramChanged(sender(), v); }
+    void on_m_ParaOBD_Adaptive_Ct_C_valueChanged(double v) { paramChanged(sender(), v); }
+
+private:
+    // A user's change of a control of the binding table: the value written
+    // by the control's conversion, through the write rule. The form reports
+    // `value`; without it the value is taken from the control itself.
+    void paramChanged(const char *object, double value);
+    void paramChanged(const QObject *control, double value);
+    void paramChanged(const QObject *control);
+    // Shows the mirror's value of `variable` in the control the binding
+    // table gives it, through the table's inverse conversion, as the
+    // program's own setting: nothing is written. False, and nothing
+    // changed, when no control shows that variable or the value leaves the
+    // control as it is.
+    bool refillFromTable(const char *variable);
 
     // ==== engine, cylinder and injector layout (pages/EngineLayout.cpp) ====
 private slots:
@@ -405,11 +526,36 @@ private:
 private slots:
     void obdclearActionTimerTo();
     void m_OBDUpdateTimerTo();
+    void on_m_OBDAutoClearEn_Box_currentIndexChanged(int index);
+    void on_m_OBDFaultGetEN_Com_currentIndexChanged(int index);
+    void on_m_OBDAutoAdaptiveEn_Box_activated(int index);
+    void on_m_OBD_Clear_Speed_valueChanged(int value);
+    void on_m_OBD_Clear_Speed_sliderPressed();
+    void on_m_OBD_Clear_Speed_sliderReleased();
+    void on_m_OBD_Clear_Speed_A_clicked();
+    void on_m_OBD_Clear_Speed_I_clicked();
+    void on_DCTBtn_1_clicked();
+    void on_DCTBtn_2_clicked();
+    void on_m_OilDiaClear_Btn_clicked();
 
 private:
+    // Fills the OBD settings from the mirror (the program's own setting).
     void loadObdSetting();
+    // The newer OBD settings: reads HardwareVer and SoftwareVer again and
+    // tests the values the mirror holds now.
+    bool extendedObdEcu();
+    // The auto-clear rows for the auto-clear setting v.
+    void applyAutoClearRows(int v);
+    // The adaptive-correction rows of the OBD page and the live panel.
+    void setObdAdaptiveRowsVisible(bool visible);
+    // Moves the clear-speed slider by step and writes where it stands.
+    void stepObdClearSpeed(int step);
+    // Writes extra auto-clear code 1 or 2 as typed, or tells the user why it
+    // cannot.
+    void writeAutoClearCode(int which);
 
     int m_obdClearCnt = 0;
+    int m_obdClearSpeedPressed = 0; // the clear speed where a drag began
 
     // ==== gas-fault page and status pollers (pages/GasFaultPage.cpp) ====
 private slots:

@@ -145,12 +145,26 @@ struct MainGUITestAccess
     // (end of menus)
 
     // ---- page variants ----
+    static void updateParaPageByVersion(MainGUI &w, const QString &hardwareText)
+    {
+        w.updateParaPageByVersion(hardwareText);
+    }
+    static int softwareVer(const MainGUI &w) { return w.m_softwareVer; }
+    static bool extendedParamEcu(const MainGUI &w) { return w.extendedParamEcu(); }
     // (end of page variants)
 
     // ---- parameter bindings ----
+    static bool refillFromTable(MainGUI &w, const char *variable)
+    {
+        return w.refillFromTable(variable);
+    }
     // (end of parameter bindings)
 
     // ---- OBD page ----
+    static void loadObdSetting(MainGUI &w) { w.loadObdSetting(); }
+    static bool extendedObdEcu(MainGUI &w) { return w.extendedObdEcu(); }
+    static int obdClearCnt(const MainGUI &w) { return w.m_obdClearCnt; }
+    static void setObdClearCnt(MainGUI &w, int count) { w.m_obdClearCnt = count; }
     // (end of OBD page)
 
     // ---- engine and cylinder layout ----
