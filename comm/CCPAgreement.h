@@ -60,7 +60,8 @@ public:
     // ---- Connection state ------------------------------------------------
     // 0 searching the port, 1 waiting for the cable's handshake, 2 sending
     // CONNECT, 3 connected, 4 reading all variables, 5 ready, 6 start-up
-    // time-out (at most once per run).
+    // time-out (at most once per run). The answer to DISCONNECT leaves 0 as
+    // well, with the search stopped until restartConnection().
     qint8 getSoftRunState() const { return qint8(m_softRunState); }
     // Starts the connection over from the port search.
     void restartConnection();

@@ -440,10 +440,19 @@ private slots:
         if (disconnectFirst) {
             QSignalSpy connectSpy(m_ccp, &CCPAgreement::connectStateChanged);
             m_ccp->sendDisconnectCmd();
+            // Queued behind it: the ECU will never answer it.
+            m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
             QVERIFY(waitUntil([&] { return connectSpy.count() == 1; }, 5000));
             QVERIFY(!m_ccp->m_connected);
-            QCOMPARE(int(m_ccp->getSoftRunState()), 5);
-            QCOMPARE(m_states.last(), 5);
+            QCOMPARE(int(m_ccp->getSoftRunState()), 0);
+            QCOMPARE(m_states.last(), 0);
+            // Nothing is sent again, nothing searches or connects until the
+            // connection is started over.
+            QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
+            const int quietFrom = m_sim->logLines().size();
+            waitUntil([] { return false; }, 1000);
+            QCOMPARE(m_sim->logLines().size(), quietFrom);
+            QCOMPARE(int(m_ccp->getSoftRunState()), 0);
         }
 
         // The start-up time-out may not come in between: it has its own test.
