@@ -234,7 +234,24 @@ QString CCPAgreement::getPortName() const
 
 void CCPAgreement::setPortName(const QString &name)
 {
-    m_dataProcess->selectPort(name);
+    if (name.isEmpty())
+        return;
+    m_dataProcess->setChosenPort(name);
+    if (m_softRunState == 5 && m_connected && getPortName() == name)
+        return;
+    // Opening the port alone would not do: the cable's handshake and the
+    // CONNECT come from the state machine, which starts over on it.
+    restartConnection();
+}
+
+void CCPAgreement::setAutomaticPort()
+{
+    m_dataProcess->setChosenPort(QString());
+}
+
+QString CCPAgreement::chosenPort() const
+{
+    return m_dataProcess->chosenPort();
 }
 
 bool CCPAgreement::setDatalineBaude(int mBaude)

@@ -142,7 +142,15 @@ public:
     DataProcess *dataProcess() const { return m_dataProcess; }
     QString getPortName() const;
     QList<QAction *> getPortActions(QWidget *parent);
+    // The user's choice of a port: from now on the link uses that port alone
+    // and the search leaves every other port alone. Unless the ECU is ready
+    // on that very port already, the connection starts over on it.
     void setPortName(const QString &name);
+    // Hands the choice of the port back to the search over all ports; the
+    // present connection is kept.
+    void setAutomaticPort();
+    // The port chosen by hand; empty while the search chooses.
+    QString chosenPort() const;
 
     // ---- Cable type ------------------------------------------------------
     int loadConnectInterface();

@@ -416,6 +416,50 @@ private slots:
         QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
     }
 
+    // A port chosen by hand: the one the ECU is ready on keeps the
+    // connection; any other starts it over on that port alone, and the ECU's
+    // port is left alone until the search may choose again.
+    void chosenPort_data()
+    {
+        QTest::addColumn<QString>("cable");
+        QTest::newRow("usbcan") << "usbcan";
+        QTest::newRow("usbuart") << "usbuart";
+    }
+    void chosenPort()
+    {
+        QFETCH(QString, cable);
+        writeCableSetting(cable);
+        QVERIFY2(m_sim->start({"--cable", cable}), qPrintable(m_sim->errorString()));
+        createLink();
+        QVERIFY2(waitForReady(), progressReport().constData());
+        CcpTestAccess::markTimeoutFired();
+        m_states.clear();
+
+        m_ccp->setPortName(m_sim->portName());
+        QCOMPARE(m_ccp->chosenPort(), m_sim->portName());
+        waitUntil([] { return false; }, 300);
+        QVERIFY(m_states.isEmpty());
+        QCOMPARE(int(m_ccp->getSoftRunState()), 5);
+
+        // A port that is not there.
+        const QString missing = QStringLiteral("pts/9999");
+        m_ccp->setPortName(missing);
+        QCOMPARE(m_ccp->chosenPort(), missing);
+        QVERIFY(!m_ccp->m_connected);
+        QVERIFY(!m_ccp->dataProcess()->isOpen());
+        waitUntil([] { return false; }, 300);
+        const int quietFrom = m_sim->logLines().size();
+        waitUntil([] { return false; }, 1500);
+        QCOMPARE(m_sim->logLines().size(), quietFrom);
+        QVERIFY(!m_ccp->dataProcess()->isOpen());
+        QVERIFY(!m_states.contains(1));
+
+        m_ccp->setAutomaticPort();
+        QVERIFY(m_ccp->chosenPort().isEmpty());
+        QVERIFY2(waitForReady(8000), progressReport().constData());
+        QCOMPARE(m_ccp->getPortName(), m_sim->portName());
+    }
+
     void restartReconnects_data()
     {
         QTest::addColumn<QString>("cable");
