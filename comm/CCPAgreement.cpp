@@ -76,6 +76,23 @@ void CCPAgreement::restartConnection()
     m_startSetTimer->start();
 }
 
+void CCPAgreement::closeConnection()
+{
+    m_startSetTimer->stop();
+    m_checkDevConnTimer->stop();
+    m_cmdListTimer->stop();
+    m_dataProcess->stopSearch();
+    m_dataProcess->closePort();
+    m_dataProcess->clearSlaveState();
+    m_dataProcess->clearPortOpened();
+    m_cmdList.clear();
+    m_connected = false;
+    if (m_softRunState != 0) {
+        m_softRunState = 0;
+        emit softRunStateChanged();
+    }
+}
+
 void CCPAgreement::startSet()
 {
     if (m_dataProcess->rawMode())

@@ -65,6 +65,11 @@ public:
     qint8 getSoftRunState() const { return qint8(m_softRunState); }
     // Starts the connection over from the port search.
     void restartConnection();
+    // Ends the connection without a word to the ECU and keeps it ended: the
+    // state machine, the port check, the search and the command scheduler
+    // stop, the queue is emptied and the port is closed; state 0 is
+    // announced. restartConnection() builds it again.
+    void closeConnection();
     quint8 getBootloadRunState() const { return m_bootloadRunState; }
 
     // ---- Command queue and CCP messages ----------------------------------

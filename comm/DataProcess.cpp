@@ -192,6 +192,13 @@ void DataProcess::setChosenPort(const QString &name)
     m_openCount = 0;
 }
 
+void DataProcess::stopSearch()
+{
+    m_devSearchTimer->stop();
+    m_devConnectTimer->stop();
+    devConnectCnt = 0;
+}
+
 bool DataProcess::searchAccepts(const PortInfo &port, const QStringList &patterns) const
 {
     if (!m_chosenPort.isEmpty())

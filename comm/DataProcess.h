@@ -72,6 +72,9 @@ public:
     // to the search.
     void setChosenPort(const QString &name);
     QString chosenPort() const { return m_chosenPort; }
+    // Stops the search and the handshake timers; the next startSearch() or
+    // devSearch() goes on.
+    void stopSearch();
 
     // Set when a search step has opened a port; read by the connection state
     // machine.

@@ -416,6 +416,43 @@ private slots:
         QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
     }
 
+    // Closed, the link stays closed: nothing reopens the port or talks to
+    // the cable until the connection is started over.
+    void closeConnectionKeepsItClosed_data()
+    {
+        QTest::addColumn<QString>("cable");
+        QTest::newRow("usbcan") << "usbcan";
+        QTest::newRow("usbuart") << "usbuart";
+    }
+    void closeConnectionKeepsItClosed()
+    {
+        QFETCH(QString, cable);
+        writeCableSetting(cable);
+        QVERIFY2(m_sim->start({"--cable", cable}), qPrintable(m_sim->errorString()));
+        createLink();
+        QVERIFY2(waitForReady(), progressReport().constData());
+        CcpTestAccess::markTimeoutFired();
+        m_states.clear();
+
+        m_ccp->writeVarValue(QStringLiteral("Eng_Speed_Min_C"), 1000);
+        m_ccp->closeConnection();
+        QCOMPARE(m_states, QList<int> {0});
+        QVERIFY(!m_ccp->m_connected);
+        QVERIFY(!m_ccp->dataProcess()->isOpen());
+        QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
+        waitUntil([] { return false; }, 300);
+        const int quietFrom = m_sim->logLines().size();
+        m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+        waitUntil([] { return false; }, 1500);
+        QCOMPARE(m_sim->logLines().size(), quietFrom);
+        QVERIFY(!m_ccp->dataProcess()->isOpen());
+        QCOMPARE(m_states, QList<int> {0});
+
+        m_ccp->restartConnection();
+        QVERIFY2(waitForReady(8000), progressReport().constData());
+        QCOMPARE(m_states, (QList<int> {0, 1, 2, 3, 4, 5}));
+    }
+
     // A port chosen by hand: the one the ECU is ready on keeps the
     // connection; any other starts it over on that port alone, and the ECU's
     // port is left alone until the search may choose again.

@@ -566,6 +566,24 @@ private slots:
         QTRY_VERIFY(!fitting.received.isEmpty());
     }
 
+    // The search stopped stays stopped until it is started again.
+    void stopSearch()
+    {
+        FakeAdapter adapter("CP2102 USB to UART Bridge Controller");
+        QVERIFY(adapter.isOk());
+        PortList ports({adapter.entry()});
+        DataProcess link;
+        link.startSearch();
+        link.devSearch(); // opens, handshakes and starts the handshake timer
+        QTRY_COMPARE(adapter.received, hex(CanHandshake));
+        link.stopSearch();
+        link.closePort();
+        QVERIFY(!link.isSearching());
+        QTest::qWait(700); // three handshake periods, three search periods
+        QVERIFY(!link.isOpen());
+        QCOMPARE(adapter.received, hex(CanHandshake));
+    }
+
     void handChosenPort_data()
     {
         QTest::addColumn<int>("variant");
