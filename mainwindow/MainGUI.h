@@ -314,8 +314,13 @@ private slots:
     void ConnectInfoTimerTo();
 
 private:
+    // The pictures of the connection indicator.
+    enum ConnPicture { ConnDisconnected = 0, ConnConnecting = 1, ConnConnected = 2 };
+
     void refreshAllPages();
     void updateEcuInfo();
+    // Sets the indicator's picture unless it shows that one already.
+    void showConnectionPicture(int picture);
 
     QPointer<processDisplay> m_procDisplay; // deletes itself when its batch is through
     QString m_hardwareText;
