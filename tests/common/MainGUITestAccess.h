@@ -131,6 +131,9 @@ struct MainGUITestAccess
     // (end of connection state and page refresh)
 
     // ---- menus ----
+    static bool hasUpdateDialog(const MainGUI &w) { return !w.m_updateDlg.isNull(); }
+    static QAction *manualPortAct(const MainGUI &w) { return w.m_manualPortAct; }
+    static QAction *autoPortAct(const MainGUI &w) { return w.m_autoPortAct; }
     // (end of menus)
 
     // ---- page variants ----
