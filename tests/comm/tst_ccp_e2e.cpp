@@ -114,6 +114,38 @@ class TestCcpEndToEnd : public QObject
         return waitUntil([this] { return m_ccp->getSoftRunState() == 5; }, timeoutMs);
     }
 
+    static void cableRows()
+    {
+        QTest::addColumn<QString>("cable");
+        QTest::newRow("usbcan") << "usbcan";
+        QTest::newRow("usbuart") << "usbuart";
+    }
+
+    // The link ready on the simulator with that cable, the start-up time-out
+    // out of the way and the states announced so far forgotten.
+    bool startReady(const QString &cable)
+    {
+        writeCableSetting(cable);
+        if (QTest::currentTestFailed() || !m_sim->start({"--cable", cable}))
+            return false;
+        createLink();
+        if (!waitForReady())
+            return false;
+        CcpTestAccess::markTimeoutFired();
+        m_states.clear();
+        return true;
+    }
+
+    // Nothing reaches the simulated cable for ms, once what was on its way
+    // has arrived.
+    bool simQuietFor(int ms)
+    {
+        waitUntil([] { return false; }, 300);
+        const int from = m_sim->logLines().size();
+        waitUntil([] { return false; }, ms);
+        return m_sim->logLines().size() == from;
+    }
+
     // What went on, for a failure message: the states announced and the end
     // of the frame log.
     QByteArray progressReport() const
@@ -418,21 +450,11 @@ private slots:
 
     // Closed, the link stays closed: nothing reopens the port or talks to
     // the cable until the connection is started over.
-    void closeConnectionKeepsItClosed_data()
-    {
-        QTest::addColumn<QString>("cable");
-        QTest::newRow("usbcan") << "usbcan";
-        QTest::newRow("usbuart") << "usbuart";
-    }
+    void closeConnectionKeepsItClosed_data() { cableRows(); }
     void closeConnectionKeepsItClosed()
     {
         QFETCH(QString, cable);
-        writeCableSetting(cable);
-        QVERIFY2(m_sim->start({"--cable", cable}), qPrintable(m_sim->errorString()));
-        createLink();
-        QVERIFY2(waitForReady(), progressReport().constData());
-        CcpTestAccess::markTimeoutFired();
-        m_states.clear();
+        QVERIFY2(startReady(cable), progressReport().constData());
 
         m_ccp->writeVarValue(QStringLiteral("Eng_Speed_Min_C"), 1000);
         m_ccp->closeConnection();
@@ -440,11 +462,8 @@ private slots:
         QVERIFY(!m_ccp->m_connected);
         QVERIFY(!m_ccp->dataProcess()->isOpen());
         QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
-        waitUntil([] { return false; }, 300);
-        const int quietFrom = m_sim->logLines().size();
         m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
-        waitUntil([] { return false; }, 1500);
-        QCOMPARE(m_sim->logLines().size(), quietFrom);
+        QVERIFY(simQuietFor(1500));
         QVERIFY(!m_ccp->dataProcess()->isOpen());
         QCOMPARE(m_states, QList<int> {0});
 
@@ -456,21 +475,11 @@ private slots:
     // A port chosen by hand: the one the ECU is ready on keeps the
     // connection; any other starts it over on that port alone, and the ECU's
     // port is left alone until the search may choose again.
-    void chosenPort_data()
-    {
-        QTest::addColumn<QString>("cable");
-        QTest::newRow("usbcan") << "usbcan";
-        QTest::newRow("usbuart") << "usbuart";
-    }
+    void chosenPort_data() { cableRows(); }
     void chosenPort()
     {
         QFETCH(QString, cable);
-        writeCableSetting(cable);
-        QVERIFY2(m_sim->start({"--cable", cable}), qPrintable(m_sim->errorString()));
-        createLink();
-        QVERIFY2(waitForReady(), progressReport().constData());
-        CcpTestAccess::markTimeoutFired();
-        m_states.clear();
+        QVERIFY2(startReady(cable), progressReport().constData());
 
         m_ccp->setPortName(m_sim->portName());
         QCOMPARE(m_ccp->chosenPort(), m_sim->portName());
@@ -484,10 +493,7 @@ private slots:
         QCOMPARE(m_ccp->chosenPort(), missing);
         QVERIFY(!m_ccp->m_connected);
         QVERIFY(!m_ccp->dataProcess()->isOpen());
-        waitUntil([] { return false; }, 300);
-        const int quietFrom = m_sim->logLines().size();
-        waitUntil([] { return false; }, 1500);
-        QCOMPARE(m_sim->logLines().size(), quietFrom);
+        QVERIFY(simQuietFor(1500));
         QVERIFY(!m_ccp->dataProcess()->isOpen());
         QVERIFY(!m_states.contains(1));
 
@@ -530,9 +536,7 @@ private slots:
             // Nothing is sent again, nothing searches or connects until the
             // connection is started over.
             QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
-            const int quietFrom = m_sim->logLines().size();
-            waitUntil([] { return false; }, 1000);
-            QCOMPARE(m_sim->logLines().size(), quietFrom);
+            QVERIFY(simQuietFor(1000));
             QCOMPARE(int(m_ccp->getSoftRunState()), 0);
         }
 
