@@ -76,6 +76,23 @@ void CCPAgreement::restartConnection()
     m_startSetTimer->start();
 }
 
+void CCPAgreement::closeConnection()
+{
+    m_startSetTimer->stop();
+    m_checkDevConnTimer->stop();
+    m_cmdListTimer->stop();
+    m_dataProcess->stopSearch();
+    m_dataProcess->closePort();
+    m_dataProcess->clearSlaveState();
+    m_dataProcess->clearPortOpened();
+    m_cmdList.clear();
+    m_connected = false;
+    if (m_softRunState != 0) {
+        m_softRunState = 0;
+        emit softRunStateChanged();
+    }
+}
+
 void CCPAgreement::startSet()
 {
     if (m_dataProcess->rawMode())
@@ -234,7 +251,24 @@ QString CCPAgreement::getPortName() const
 
 void CCPAgreement::setPortName(const QString &name)
 {
-    m_dataProcess->selectPort(name);
+    if (name.isEmpty())
+        return;
+    m_dataProcess->setChosenPort(name);
+    if (m_softRunState == 5 && m_connected && getPortName() == name)
+        return;
+    // Opening the port alone would not do: the cable's handshake and the
+    // CONNECT come from the state machine, which starts over on it.
+    restartConnection();
+}
+
+void CCPAgreement::setAutomaticPort()
+{
+    m_dataProcess->setChosenPort(QString());
+}
+
+QString CCPAgreement::chosenPort() const
+{
+    return m_dataProcess->chosenPort();
 }
 
 bool CCPAgreement::setDatalineBaude(int mBaude)

@@ -60,10 +60,16 @@ public:
     // ---- Connection state ------------------------------------------------
     // 0 searching the port, 1 waiting for the cable's handshake, 2 sending
     // CONNECT, 3 connected, 4 reading all variables, 5 ready, 6 start-up
-    // time-out (at most once per run).
+    // time-out (at most once per run). The answer to DISCONNECT leaves 0 as
+    // well, with the search stopped until restartConnection().
     qint8 getSoftRunState() const { return qint8(m_softRunState); }
     // Starts the connection over from the port search.
     void restartConnection();
+    // Ends the connection without a word to the ECU and keeps it ended: the
+    // state machine, the port check, the search and the command scheduler
+    // stop, the queue is emptied and the port is closed; state 0 is
+    // announced. restartConnection() builds it again.
+    void closeConnection();
     quint8 getBootloadRunState() const { return m_bootloadRunState; }
 
     // ---- Command queue and CCP messages ----------------------------------
@@ -145,7 +151,15 @@ public:
     DataProcess *dataProcess() const { return m_dataProcess; }
     QString getPortName() const;
     QList<QAction *> getPortActions(QWidget *parent);
+    // The user's choice of a port: from now on the link uses that port alone
+    // and the search leaves every other port alone. Unless the ECU is ready
+    // on that very port already, the connection starts over on it.
     void setPortName(const QString &name);
+    // Hands the choice of the port back to the search over all ports; the
+    // present connection is kept.
+    void setAutomaticPort();
+    // The port chosen by hand; empty while the search chooses.
+    QString chosenPort() const;
 
     // ---- Cable type ------------------------------------------------------
     int loadConnectInterface();

@@ -264,9 +264,17 @@ void CCPAgreement::readCanData(QByteArray data)
         emit connectStateChanged();
         break;
     case CcpDisconnect:
+        // The session is over: the link no longer reports itself ready, so
+        // nothing above it goes on presenting the ECU as connected. The port
+        // stays open and nothing searches or connects until the connection is
+        // started over. What was queued behind the DISCONNECT goes: the ECU
+        // answers none of it now, and its resends would end in a lost link,
+        // whose handling connects again on its own.
         m_connected = false;
         emit connectStateChanged();
         m_startSetTimer->stop();
+        m_cmdList.clear();
+        m_softRunState = 0;
         emit softRunStateChanged();
         m_checkDevConnTimer->stop();
         break;

@@ -183,12 +183,43 @@ bool DataProcess::selectPort(const QString &name)
     return opened;
 }
 
+void DataProcess::setChosenPort(const QString &name)
+{
+    if (name == m_chosenPort)
+        return;
+    m_chosenPort = name;
+    m_portIndex = 0;
+    m_openCount = 0;
+}
+
+void DataProcess::stopSearch()
+{
+    m_devSearchTimer->stop();
+    m_devConnectTimer->stop();
+    devConnectCnt = 0;
+}
+
+bool DataProcess::searchAccepts(const PortInfo &port, const QStringList &patterns) const
+{
+    if (!m_chosenPort.isEmpty())
+        return port.portName == m_chosenPort;
+    for (const QString &pattern : patterns) {
+        if (port.description.contains(pattern))
+            return true;
+    }
+    return false;
+}
+
 void DataProcess::announcePortState()
 {
+    // Another port opened in place of the one before counts as a change too:
+    // the port menu ticks the port in use.
     const bool open = m_serial->isOpen();
-    if (open == m_lastPortOpen)
+    const QString name = open ? m_serial->portName() : QString();
+    if (open == m_lastPortOpen && name == m_lastPortName)
         return;
     m_lastPortOpen = open;
+    m_lastPortName = name;
     emit portChanged();
 }
 
@@ -245,7 +276,7 @@ void DataProcess::searchUsbCan()
         return;
     }
     const PortInfo port = m_portList.at(m_portIndex);
-    if (!port.description.contains(QLatin1String("CP210"))) {
+    if (!searchAccepts(port, {QStringLiteral("CP210")})) {
         m_portIndex = qint8(m_portIndex + 1);
         return;
     }
@@ -274,15 +305,10 @@ void DataProcess::searchUsbUart()
         return;
     }
     const PortInfo port = m_portList.at(m_portIndex);
-    static const char *const accepted[] = {"USB-to-Serial", "USB Serial", "CH34", "CP210"};
-    bool accept = false;
-    for (const char *pattern : accepted) {
-        if (port.description.contains(QLatin1String(pattern))) {
-            accept = true;
-            break;
-        }
-    }
-    if (!accept) {
+    static const QStringList accepted
+        = {QStringLiteral("USB-to-Serial"), QStringLiteral("USB Serial"), QStringLiteral("CH34"),
+           QStringLiteral("CP210")};
+    if (!searchAccepts(port, accepted)) {
         m_portIndex = qint8(m_portIndex + 1);
         return;
     }

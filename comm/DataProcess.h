@@ -66,6 +66,16 @@ public:
     QMap<QString, QString> getPortMap();
     bool selectPort(const QString &name);
 
+    // A port chosen by hand: while one is set, the search looks at that port
+    // alone, whatever its description says, and starts over from the top of
+    // the list when the choice changes. An empty name hands the choice back
+    // to the search.
+    void setChosenPort(const QString &name);
+    QString chosenPort() const { return m_chosenPort; }
+    // Stops the search and the handshake timers; the next startSearch() or
+    // devSearch() goes on.
+    void stopSearch();
+
     // Set when a search step has opened a port; read by the connection state
     // machine.
     bool portOpened() const { return m_portOpened; }
@@ -105,6 +115,7 @@ public:
 
 signals:
     void revCanData(QByteArray data);
+    // The port's open state changed, or another port is open now.
     void portChanged();
 
 public slots:
@@ -118,6 +129,9 @@ private:
     void searchUsbUart();
     bool openPort(const QString &name, qint32 baud);
     bool portIndexValid() const;
+    // Whether the search may open this port: the chosen one, or with no
+    // choice made, one whose description matches one of the patterns.
+    bool searchAccepts(const PortInfo &port, const QStringList &patterns) const;
     void announcePortState();
     bool canWrite() const;
     void writeToPort(const QByteArray &frame);
@@ -136,6 +150,7 @@ private:
     int m_searchCalls = 0;
     bool m_portOpened = false;
     bool m_lastPortOpen = false;
+    QString m_lastPortName;
     QMap<QString, QString> m_portMap;
     QByteArray m_rxBuffer;
     bool m_rawMode = false;
@@ -143,4 +158,5 @@ private:
     bool m_rawDataArrived = false;
     int m_baud = 923076;
     bool m_handlingError = false;
+    QString m_chosenPort;
 };

@@ -205,6 +205,11 @@ private slots:
 private:
     void createMenus(const QMap<QString, QString> &languages);
     void createLanguageMenu(const QMap<QString, QString> &languages);
+    // Fills the port menu afresh: the two fixed entries, then the known
+    // ports. Never called from inside a signal of one of its entries.
+    void buildPortMenu();
+    // The language change, once the menu's signal has returned.
+    void restartInLanguage(QAction *action);
 
     QMenu *m_mainMenu = nullptr;
     QMenu *m_langMenu = nullptr;
@@ -218,7 +223,13 @@ private:
     QAction *m_disconnectAct = nullptr;
     QAction *m_docAct = nullptr;
     QAction *m_curLangAct = nullptr;
-    Update *m_updateDlg = nullptr;
+    // The two fixed entries of the port menu, owned by the menu.
+    QAction *m_manualPortAct = nullptr;
+    QAction *m_autoPortAct = nullptr;
+    bool m_portMenuRebuildQueued = false;
+    // The firmware-update dialog while it is open; it deletes itself when
+    // closed.
+    QPointer<Update> m_updateDlg;
 
     // ==== page navigation and page timers (mainwindow/Navigation.cpp) ====
 private slots:
@@ -336,8 +347,13 @@ private slots:
     void ConnectInfoTimerTo();
 
 private:
+    // The pictures of the connection indicator.
+    enum ConnPicture { ConnDisconnected = 0, ConnConnecting = 1, ConnConnected = 2 };
+
     void refreshAllPages();
     void updateEcuInfo();
+    // Sets the indicator's picture unless it shows that one already.
+    void showConnectionPicture(int picture);
 
     QPointer<processDisplay> m_procDisplay; // deletes itself when its batch is through
     QString m_hardwareText;

@@ -114,6 +114,38 @@ class TestCcpEndToEnd : public QObject
         return waitUntil([this] { return m_ccp->getSoftRunState() == 5; }, timeoutMs);
     }
 
+    static void cableRows()
+    {
+        QTest::addColumn<QString>("cable");
+        QTest::newRow("usbcan") << "usbcan";
+        QTest::newRow("usbuart") << "usbuart";
+    }
+
+    // The link ready on the simulator with that cable, the start-up time-out
+    // out of the way and the states announced so far forgotten.
+    bool startReady(const QString &cable)
+    {
+        writeCableSetting(cable);
+        if (QTest::currentTestFailed() || !m_sim->start({"--cable", cable}))
+            return false;
+        createLink();
+        if (!waitForReady())
+            return false;
+        CcpTestAccess::markTimeoutFired();
+        m_states.clear();
+        return true;
+    }
+
+    // Nothing reaches the simulated cable for ms, once what was on its way
+    // has arrived.
+    bool simQuietFor(int ms)
+    {
+        waitUntil([] { return false; }, 300);
+        const int from = m_sim->logLines().size();
+        waitUntil([] { return false; }, ms);
+        return m_sim->logLines().size() == from;
+    }
+
     // What went on, for a failure message: the states announced and the end
     // of the frame log.
     QByteArray progressReport() const
@@ -416,6 +448,61 @@ private slots:
         QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
     }
 
+    // Closed, the link stays closed: nothing reopens the port or talks to
+    // the cable until the connection is started over.
+    void closeConnectionKeepsItClosed_data() { cableRows(); }
+    void closeConnectionKeepsItClosed()
+    {
+        QFETCH(QString, cable);
+        QVERIFY2(startReady(cable), progressReport().constData());
+
+        m_ccp->writeVarValue(QStringLiteral("Eng_Speed_Min_C"), 1000);
+        m_ccp->closeConnection();
+        QCOMPARE(m_states, QList<int> {0});
+        QVERIFY(!m_ccp->m_connected);
+        QVERIFY(!m_ccp->dataProcess()->isOpen());
+        QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
+        m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+        QVERIFY(simQuietFor(1500));
+        QVERIFY(!m_ccp->dataProcess()->isOpen());
+        QCOMPARE(m_states, QList<int> {0});
+
+        m_ccp->restartConnection();
+        QVERIFY2(waitForReady(8000), progressReport().constData());
+        QCOMPARE(m_states, (QList<int> {0, 1, 2, 3, 4, 5}));
+    }
+
+    // A port chosen by hand: the one the ECU is ready on keeps the
+    // connection; any other starts it over on that port alone, and the ECU's
+    // port is left alone until the search may choose again.
+    void chosenPort_data() { cableRows(); }
+    void chosenPort()
+    {
+        QFETCH(QString, cable);
+        QVERIFY2(startReady(cable), progressReport().constData());
+
+        m_ccp->setPortName(m_sim->portName());
+        QCOMPARE(m_ccp->chosenPort(), m_sim->portName());
+        waitUntil([] { return false; }, 300);
+        QVERIFY(m_states.isEmpty());
+        QCOMPARE(int(m_ccp->getSoftRunState()), 5);
+
+        // A port that is not there.
+        const QString missing = QStringLiteral("pts/9999");
+        m_ccp->setPortName(missing);
+        QCOMPARE(m_ccp->chosenPort(), missing);
+        QVERIFY(!m_ccp->m_connected);
+        QVERIFY(!m_ccp->dataProcess()->isOpen());
+        QVERIFY(simQuietFor(1500));
+        QVERIFY(!m_ccp->dataProcess()->isOpen());
+        QVERIFY(!m_states.contains(1));
+
+        m_ccp->setAutomaticPort();
+        QVERIFY(m_ccp->chosenPort().isEmpty());
+        QVERIFY2(waitForReady(8000), progressReport().constData());
+        QCOMPARE(m_ccp->getPortName(), m_sim->portName());
+    }
+
     void restartReconnects_data()
     {
         QTest::addColumn<QString>("cable");
@@ -440,10 +527,17 @@ private slots:
         if (disconnectFirst) {
             QSignalSpy connectSpy(m_ccp, &CCPAgreement::connectStateChanged);
             m_ccp->sendDisconnectCmd();
+            // Queued behind it: the ECU will never answer it.
+            m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
             QVERIFY(waitUntil([&] { return connectSpy.count() == 1; }, 5000));
             QVERIFY(!m_ccp->m_connected);
-            QCOMPARE(int(m_ccp->getSoftRunState()), 5);
-            QCOMPARE(m_states.last(), 5);
+            QCOMPARE(int(m_ccp->getSoftRunState()), 0);
+            QCOMPARE(m_states.last(), 0);
+            // Nothing is sent again, nothing searches or connects until the
+            // connection is started over.
+            QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
+            QVERIFY(simQuietFor(1000));
+            QCOMPARE(int(m_ccp->getSoftRunState()), 0);
         }
 
         // The start-up time-out may not come in between: it has its own test.

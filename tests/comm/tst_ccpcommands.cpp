@@ -422,12 +422,12 @@ private slots:
         QVERIFY(!m_ccp->m_connected);
         QCOMPARE(connectSpy.count(), 1);
         QCOMPARE(stateSpy.count(), 1);
-        QCOMPARE(int(m_ccp->getSoftRunState()), 5);
+        // Announced as no longer ready.
+        QCOMPARE(int(m_ccp->getSoftRunState()), 0);
         QVERIFY(!CcpTestAccess::stateMachineRunning(*m_ccp));
         QVERIFY(!CcpTestAccess::portCheckRunning(*m_ccp));
-        // Commands queued behind it stay.
-        m_ccp->sendCmdListData();
-        QCOMPARE(CcpTestAccess::queue(*m_ccp).size(), 1);
+        // Commands queued behind it go: the ECU answers none of them now.
+        QVERIFY(CcpTestAccess::queue(*m_ccp).isEmpty());
     }
 
     void writeAnswersOnlyAcknowledge()

@@ -526,6 +526,64 @@ private slots:
         QVERIFY(link.isOpen());
     }
 
+    // A port chosen by hand is the only one the search opens, whatever its
+    // description says; no choice gives the search its whole list again,
+    // from the top.
+    void chosenPortAlone_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("usbcan") << int(DataProcess::UsbCan);
+        QTest::newRow("usbuart") << int(DataProcess::UsbUart);
+    }
+    void chosenPortAlone()
+    {
+        QFETCH(int, variant);
+        FakeAdapter fitting("CP2102 USB to UART Bridge Controller");
+        FakeAdapter chosen("Bluetooth serial link");
+        QVERIFY(fitting.isOk() && chosen.isOk());
+        PortList ports({fitting.entry(), chosen.entry()});
+        DataProcess link;
+        link.setUsbCnct(variant);
+        link.setChosenPort(chosen.name());
+        QCOMPARE(link.chosenPort(), chosen.name());
+        link.startSearch();
+        // More steps than the USBUART search takes before it moves on.
+        for (int i = 0; i < 10; ++i)
+            link.devSearch();
+        QVERIFY(link.isOpen());
+        QCOMPARE(link.getSerialPort()->portName(), chosen.name());
+        QCOMPARE(link.getSerialPort()->baudRate(),
+                 variant == DataProcess::UsbCan ? 923076 : 115200);
+        QTRY_VERIFY(!chosen.received.isEmpty());
+        QTest::qWait(50);
+        QVERIFY(fitting.received.isEmpty());
+
+        link.setChosenPort(QString());
+        QVERIFY(link.chosenPort().isEmpty());
+        link.startSearch();
+        link.devSearch();
+        QCOMPARE(link.getSerialPort()->portName(), fitting.name());
+        QTRY_VERIFY(!fitting.received.isEmpty());
+    }
+
+    // The search stopped stays stopped until it is started again.
+    void stopSearch()
+    {
+        FakeAdapter adapter("CP2102 USB to UART Bridge Controller");
+        QVERIFY(adapter.isOk());
+        PortList ports({adapter.entry()});
+        DataProcess link;
+        link.startSearch();
+        link.devSearch(); // opens, handshakes and starts the handshake timer
+        QTRY_COMPARE(adapter.received, hex(CanHandshake));
+        link.stopSearch();
+        link.closePort();
+        QVERIFY(!link.isSearching());
+        QTest::qWait(700); // three handshake periods, three search periods
+        QVERIFY(!link.isOpen());
+        QCOMPARE(adapter.received, hex(CanHandshake));
+    }
+
     void handChosenPort_data()
     {
         QTest::addColumn<int>("variant");
@@ -614,6 +672,24 @@ private slots:
         adapter.unplug();
         QTRY_VERIFY(!link.isOpen());
         QCOMPARE(changed.count(), 4);
+    }
+
+    // Another port opened in place of the one before is announced too.
+    void portChangedOnAnotherPort()
+    {
+        FakeAdapter first("USB Serial Port");
+        FakeAdapter second("USB Serial Port");
+        QVERIFY(first.isOk() && second.isOk());
+        PortList ports({first.entry(), second.entry()});
+        DataProcess link;
+        link.getPortMap();
+        QSignalSpy changed(&link, &DataProcess::portChanged);
+        QVERIFY(link.selectPort(first.path()));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(link.selectPort(second.name()));
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(link.selectPort(second.name()));
+        QCOMPARE(changed.count(), 2);
     }
 
     // Unplugging the adapter closes the port, clears the handshake and the

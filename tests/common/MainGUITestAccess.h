@@ -139,9 +139,20 @@ struct MainGUITestAccess
     // (end of service counters)
 
     // ---- connection state and page refresh ----
+    static void setConnIconState(MainGUI &w, int state) { w.m_connIconState = state; }
+    static void setConnBlink(MainGUI &w, bool blink) { w.m_connBlink = blink; }
+    static void setConnSubState(MainGUI &w, int state) { w.m_connSubState = quint8(state); }
+    static void setPagesLoaded(MainGUI &w, bool loaded) { w.m_pagesLoaded = loaded; }
+    static int connHardwareVer(const MainGUI &w) { return w.m_connHardwareVer; }
+    static QString hardwareText(const MainGUI &w) { return w.m_hardwareText; }
+    static QString softwareText(const MainGUI &w) { return w.m_softwareText; }
+    static void updateEcuInfo(MainGUI &w) { w.updateEcuInfo(); }
     // (end of connection state and page refresh)
 
     // ---- menus ----
+    static bool hasUpdateDialog(const MainGUI &w) { return !w.m_updateDlg.isNull(); }
+    static QAction *manualPortAct(const MainGUI &w) { return w.m_manualPortAct; }
+    static QAction *autoPortAct(const MainGUI &w) { return w.m_autoPortAct; }
     // (end of menus)
 
     // ---- page variants ----

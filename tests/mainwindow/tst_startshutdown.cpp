@@ -82,9 +82,15 @@ private slots:
         const int reached = StartupWait::run(f.window()->ccp());
         QCOMPARE(reached, 5);
         QCOMPARE(int(f.window()->ccp()->getSoftRunState()), 5);
-        // The whole first read is through.
-        QVERIFY(f.window()->ccp()->m_connected);
-        QVERIFY(CcpTestAccess::queue(*f.window()->ccp()).isEmpty());
+        // The whole first read is through. What is queued is the window's
+        // own read of the hardware version once the ECU was ready.
+        CCPAgreement *ccp = f.window()->ccp();
+        QVERIFY(ccp->m_connected);
+        QVERIFY(ccp->getCmdRunProgress() >= 1.0);
+        for (const QByteArray &cro : CcpTestAccess::queuedCros(*ccp)) {
+            QCOMPARE(quint8(cro.at(0)), quint8(CCPAgreement::CcpShortUp));
+            QCOMPARE(int(CmdEntry::croAddress(cro)), ccp->getVarAdr(QStringLiteral("HardwareVer")));
+        }
         QCOMPARE(f.announced(), (QList<int> {1, 2, 3, 4, 5}));
     }
 
