@@ -82,15 +82,19 @@ private slots:
         const int reached = StartupWait::run(f.window()->ccp());
         QCOMPARE(reached, 5);
         QCOMPARE(int(f.window()->ccp()->getSoftRunState()), 5);
-        // The whole first read is through. What is queued is the window's
-        // own read of the hardware version once the ECU was ready.
+        // The whole first read is through. What is queued are the reads the
+        // window asks for once the ECU is ready (the hardware version among
+        // them); filling the pages writes nothing.
         CCPAgreement *ccp = f.window()->ccp();
         QVERIFY(ccp->m_connected);
         QVERIFY(ccp->getCmdRunProgress() >= 1.0);
+        bool hardwareVersionRead = false;
         for (const QByteArray &cro : CcpTestAccess::queuedCros(*ccp)) {
             QCOMPARE(quint8(cro.at(0)), quint8(CCPAgreement::CcpShortUp));
-            QCOMPARE(int(CmdEntry::croAddress(cro)), ccp->getVarAdr(QStringLiteral("HardwareVer")));
+            if (int(CmdEntry::croAddress(cro)) == ccp->getVarAdr(QStringLiteral("HardwareVer")))
+                hardwareVersionRead = true;
         }
+        QVERIFY(hardwareVersionRead);
         QCOMPARE(f.announced(), (QList<int> {1, 2, 3, 4, 5}));
     }
 
