@@ -84,6 +84,8 @@ public:
     Q_INVOKABLE void addPollingOneVar(const QString &varName, qint32 offset, quint8 byteNum);
     Q_INVOKABLE qint32 getAdrValue(quint32 addr, qint8 byteNum) const;
     Q_INVOKABLE int getVarAdr(const QString &varName) const;
+    // The variable's size in bytes in the table in force; 0 for a name it lacks.
+    int getVarSize(const QString &varName) const;
     Q_INVOKABLE void writeAdrValue(quint32 addr, qint32 value, qint8 byteNum);
     Q_INVOKABLE void saveMapValue(quint8 dataBuf);
     Q_INVOKABLE void writeMapValue(const QString &varName, qint32 offset, qint8 dataNum,
