@@ -249,6 +249,8 @@ private slots:
     void setTblData_4(int idx, QPointF pint);
     void setTblData_5(int idx, QPointF pint);
     void setTblData_6(int idx, QPointF pint);
+    // The work point of the gas-pressure curve changed.
+    void on_m_PressureWork_Spin_valueChanged(double value);
 
 private:
     // The six chart views, with their steps, ranges and titles, in the form.
