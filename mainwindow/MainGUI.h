@@ -362,10 +362,22 @@ private:
 
     // ==== parameter sets and factory reset (pages/ParamSets.cpp) ====
 private slots:
+    void on_l_SaveParameter_btn_clicked();
+    void on_l_LoadParameter_btn_clicked();
+    void on_l_FactoryParameter_btn_clicked();
     void m_paraSaveSelected();
     void m_loadParamTimerTo();
 
 private:
+    // True when the ECU is connected and every variable has been read
+    // (state 5); otherwise the user is told so and the caller does nothing.
+    // Loads, clears and calibration runs are refused without a ready ECU:
+    // their commands would be dropped while the window pretended success.
+    bool ecuReadyOrTell();
+    // The progress window of a set just queued, then every page refilled
+    // from the mirror, which holds the set's values already.
+    void showSetProgress(const QString &title);
+
     QFileDialog *m_setFileDlg = nullptr;
 
     // ==== service counters and ECU identity (pages/ServiceCounters.cpp) ====

@@ -141,6 +141,8 @@ struct MainGUITestAccess
     // (end of sensors and sliders)
 
     // ---- parameter sets ----
+    static QPointer<processDisplay> procDisplay(const MainGUI &w) { return w.m_procDisplay; }
+    static void setFuelType(MainGUI &w, int fuelType) { w.m_fuelType = fuelType; }
     // (end of parameter sets)
 
     // ---- automatic calibration ----
