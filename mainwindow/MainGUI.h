@@ -409,10 +409,25 @@ private slots:
     void updateMainTabIndex5TimerTo();
     void m_EngPyhToothNumTimerTo();
     void m_gaspollTimerTo();
+    // Both run on every click, in this order: the write, then the dialog.
+    void on_m_gasDiaENC_Cek_clicked();
+    void on_m_gasDiaENC_Cek_clicked(bool checked);
+    void on_m_gasDiaDisC_Cek_clicked(bool checked);
+    void on_m_gasDiaClear_Btn_clicked();
 
 private:
     // The column captions of the gas-fault and OBD fault tables.
     void setupDiagnosisTables();
+    // Refills the gas-fault table from the mirror: the stored faults, then
+    // the current ones, at most GasFaultTable::MaxRows rows; queues the
+    // reads that the next refill shows.
+    void updateGasDiagnosis();
+    // The rows of one fault list from `row` on; returns the next free row.
+    int fillGasFaultRows(bool stored, int row);
+    void fillFreezeFrame(int row, bool stored, int slot);
+    void setGasFaultCell(int row, int column, const QString &text);
+    // The freeze-frame columns shown exactly while the freeze frame is on.
+    void showFreezeFrameColumns();
 
     // The last fault-clear progress window; it deletes itself when closed.
     QPointer<ClearProcesss> m_clearProcess;
