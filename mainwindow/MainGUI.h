@@ -389,9 +389,33 @@ private slots:
     void m_autoupdateProgressTimerTo();
     void m_autoupdateProcTimerTo();
     void m_autoupdateVarTimerTo();
+    void on_m_autoStartStop_clicked();
+    void on_m_autoCalChangeTypeC_clicked();
+    void on_m_autoCalSpeedTypeC_clicked();
+    void on_m_Runautocali_C_clicked();
+    void on_m_AutoCalistyleTypeC_activated(int index);
+    void on_m_AutoCaliStrongTypeC_activated(int index);
 
 private:
+    // A run is going on while the start button's caption is not "开始".
+    bool autoCalRunning() const;
+    void startAutoCal();
+    // Ends the run in the ECU and on the page; the settings poll keeps
+    // running when keepSettingsPoll is set.
+    void endAutoCal(bool keepSettingsPoll);
+    void finishAutoCal();
+    // Builds the gas-pressure axis around the pressure the engine runs at.
+    void applyCalibratedWorkPoint();
+    void reloadCalibratedMap();
+
     std::array<int, 2> m_autoCalGainState {{10, 0}};
+    // The progress and fault polls of this run have been queued once: from
+    // then on the mirror holds the ECU's answers, not a value from before
+    // the start.
+    bool m_autoCalProgressPolled = false;
+    bool m_autoCalFaultPolled = false;
+    // A message box of the run is open; the polls show no other meanwhile.
+    bool m_autoCalMessageOpen = false;
 
     // ==== OBD settings and OBD fault page (pages/ObdPage.cpp) ====
 private slots:

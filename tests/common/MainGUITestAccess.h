@@ -146,6 +146,7 @@ struct MainGUITestAccess
     // (end of parameter sets)
 
     // ---- automatic calibration ----
+    static bool autoCalRunning(const MainGUI &w) { return w.autoCalRunning(); }
     // (end of automatic calibration)
 
     // ---- gas-fault page and pollers ----
