@@ -94,6 +94,8 @@ public:
     // reads 0 and writes nothing, so callers that show a value use this to
     // tell "no such quantity" from a real 0.
     bool hasVar(const QString &varName) const { return m_varTable.contains(varName); }
+    // The variable's size in bytes in the table in force; 0 for a name it lacks.
+    int getVarSize(const QString &varName) const;
     Q_INVOKABLE void writeAdrValue(quint32 addr, qint32 value, qint8 byteNum);
     Q_INVOKABLE void saveMapValue(quint8 dataBuf);
     Q_INVOKABLE void writeMapValue(const QString &varName, qint32 offset, qint8 dataNum,

@@ -152,6 +152,11 @@ int CCPAgreement::getVarAdr(const QString &varName) const
     return int(m_varTable.value(varName).addr);
 }
 
+int CCPAgreement::getVarSize(const QString &varName) const
+{
+    return m_varTable.value(varName).byte;
+}
+
 qint32 CCPAgreement::getVarValue(const QString &varName) const
 {
     qint32 value = 0;

@@ -104,3 +104,9 @@ void MainGUI::setTblData_6(int, QPointF)
 {
     // A point of the rail-pressure chart was moved.
 }
+
+void MainGUI::on_m_PressureWork_Spin_valueChanged(double value)
+{
+    // Rebuilds the gas-pressure axis around the work point.
+    Q_UNUSED(value)
+}

@@ -273,6 +273,8 @@ private slots:
     void setTblData_4(int idx, QPointF pint);
     void setTblData_5(int idx, QPointF pint);
     void setTblData_6(int idx, QPointF pint);
+    // The work point of the gas-pressure curve changed.
+    void on_m_PressureWork_Spin_valueChanged(double value);
 
 private:
     // The six chart views, with their steps, ranges and titles, in the form.
@@ -519,10 +521,22 @@ private:
 
     // ==== parameter sets and factory reset (pages/ParamSets.cpp) ====
 private slots:
+    void on_l_SaveParameter_btn_clicked();
+    void on_l_LoadParameter_btn_clicked();
+    void on_l_FactoryParameter_btn_clicked();
     void m_paraSaveSelected();
     void m_loadParamTimerTo();
 
 private:
+    // True when the ECU is connected and every variable has been read
+    // (state 5); otherwise the user is told so and the caller does nothing.
+    // Loads, clears and calibration runs are refused without a ready ECU:
+    // their commands would be dropped while the window pretended success.
+    bool ecuReadyOrTell();
+    // The progress window of a set just queued, then every page refilled
+    // from the mirror, which holds the set's values already.
+    void showSetProgress(const QString &title);
+
     QFileDialog *m_setFileDlg = nullptr;
 
     // ==== service counters and ECU identity (pages/ServiceCounters.cpp) ====
@@ -534,9 +548,33 @@ private slots:
     void m_autoupdateProgressTimerTo();
     void m_autoupdateProcTimerTo();
     void m_autoupdateVarTimerTo();
+    void on_m_autoStartStop_clicked();
+    void on_m_autoCalChangeTypeC_clicked();
+    void on_m_autoCalSpeedTypeC_clicked();
+    void on_m_Runautocali_C_clicked();
+    void on_m_AutoCalistyleTypeC_activated(int index);
+    void on_m_AutoCaliStrongTypeC_activated(int index);
 
 private:
+    // A run is going on while the start button's caption is not "开始".
+    bool autoCalRunning() const;
+    void startAutoCal();
+    // Ends the run in the ECU and on the page; the settings poll keeps
+    // running when keepSettingsPoll is set.
+    void endAutoCal(bool keepSettingsPoll);
+    void finishAutoCal();
+    // Builds the gas-pressure axis around the pressure the engine runs at.
+    void applyCalibratedWorkPoint();
+    void reloadCalibratedMap();
+
     std::array<int, 2> m_autoCalGainState {{10, 0}};
+    // The progress and fault polls of this run have been queued once: from
+    // then on the mirror holds the ECU's answers, not a value from before
+    // the start.
+    bool m_autoCalProgressPolled = false;
+    bool m_autoCalFaultPolled = false;
+    // A message box of the run is open; the polls show no other meanwhile.
+    bool m_autoCalMessageOpen = false;
 
     // ==== OBD settings and OBD fault page (pages/ObdPage.cpp) ====
 private slots:
@@ -579,10 +617,25 @@ private slots:
     void updateMainTabIndex5TimerTo();
     void m_EngPyhToothNumTimerTo();
     void m_gaspollTimerTo();
+    // Both run on every click, in this order: the write, then the dialog.
+    void on_m_gasDiaENC_Cek_clicked();
+    void on_m_gasDiaENC_Cek_clicked(bool checked);
+    void on_m_gasDiaDisC_Cek_clicked(bool checked);
+    void on_m_gasDiaClear_Btn_clicked();
 
 private:
     // The column captions of the gas-fault and OBD fault tables.
     void setupDiagnosisTables();
+    // Refills the gas-fault table from the mirror: the stored faults, then
+    // the current ones, at most GasFaultTable::MaxRows rows; queues the
+    // reads that the next refill shows.
+    void updateGasDiagnosis();
+    // The rows of one fault list from `row` on; returns the next free row.
+    int fillGasFaultRows(bool stored, int row);
+    void fillFreezeFrame(int row, bool stored, int slot);
+    void setGasFaultCell(int row, int column, const QString &text);
+    // The freeze-frame columns shown exactly while the freeze frame is on.
+    void showFreezeFrameColumns();
 
     // The last fault-clear progress window; it deletes itself when closed.
     QPointer<ClearProcesss> m_clearProcess;

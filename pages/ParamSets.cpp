@@ -1,15 +1,123 @@
-// Parameter sets and the factory reset.
+// Parameter sets and the factory reset: the three buttons of the live panel,
+// their file dialogs, the question, the progress window and the refill.
 
 #include "MainGUI.h"
 
+#include "CCPAgreement.h"
+#include "Notifier.h"
+#include "processDisplay.h"
+#include "ui_MainGUI.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+// The name a set is saved under: what the user chose, with ".set" added
+// when the name has no suffix of its own ("car" and "car." become
+// "car.set"; "car.v2" stays).
+QString withSetSuffix(const QString &chosen)
+{
+    if (chosen.endsWith(QLatin1Char('.')))
+        return chosen + QStringLiteral("set");
+    if (QFileInfo(chosen).suffix().isEmpty())
+        return chosen + QStringLiteral(".set");
+    return chosen;
+}
+
+} // namespace
+
+bool MainGUI::ecuReadyOrTell()
+{
+    if (m_ccp->getSoftRunState() == 5)
+        return true;
+    Notifier::information(this, tr("提示"), tr("ECU未连接或数据尚未读取完毕，请连接ECU后再试！"));
+    return false;
+}
+
+void MainGUI::showSetProgress(const QString &title)
+{
+    // Each set gets a window of its own; it deletes itself once the set's
+    // commands are through.
+    m_procDisplay = new processDisplay(this, m_ccp);
+    m_procDisplay->setWindowTitle(title);
+    m_procDisplay->show();
+    // The pages show the set's values at once, before the ECU has
+    // acknowledged any of them.
+    refreshAllPages();
+}
+
+void MainGUI::on_l_SaveParameter_btn_clicked()
+{
+    const QString chosen
+        = QFileDialog::getSaveFileName(this, tr("保存"), QString(), tr("set files (*.set)"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = withSetSuffix(chosen);
+    // The dialog asked about replacing the name it returned, not about the
+    // one with the suffix added.
+    if (path != chosen && QFileInfo::exists(path)) {
+        const Notifier::Button answer = Notifier::question(
+            this, tr("提示"), tr("%1 已存在。要替换它吗？").arg(QDir::toNativeSeparators(path)));
+        if (answer != Notifier::Yes)
+            return;
+    }
+    if (!m_ccp->saveParamSet(path))
+        Notifier::warning(this, tr("警告"),
+                          tr("无法保存参数设定文件：%1").arg(QDir::toNativeSeparators(path)));
+}
+
+void MainGUI::on_l_LoadParameter_btn_clicked()
+{
+    // A set can only go into a ready ECU: say so before the user picks one.
+    if (!ecuReadyOrTell())
+        return;
+    m_setFileDlg->setAcceptMode(QFileDialog::AcceptOpen);
+    m_setFileDlg->setFileMode(QFileDialog::ExistingFile);
+    m_setFileDlg->show();
+}
+
 void MainGUI::m_paraSaveSelected()
 {
-    // A parameter-set file was chosen in the open dialog. A set that cannot
-    // be read (loadParamSet returns false) gets a message, as does one that
-    // cannot be saved.
+    const QStringList files = m_setFileDlg->selectedFiles();
+    if (files.isEmpty())
+        return;
+    // The link may have gone while the dialog was open.
+    if (!ecuReadyOrTell())
+        return;
+    const QString &file = files.first();
+    // A file that cannot be read or holds no set writes nothing and leaves
+    // the queue, with any write still on its way, as it was.
+    if (!m_ccp->loadParamSet(file)) {
+        Notifier::warning(this, tr("警告"),
+                          tr("无法读取参数设定文件，或文件中没有有效的设定：%1")
+                              .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
+    showSetProgress(tr("载入设定中"));
+}
+
+void MainGUI::on_l_FactoryParameter_btn_clicked()
+{
+    if (!ecuReadyOrTell())
+        return;
+    const Notifier::Button answer
+        = Notifier::warning(nullptr, tr("提示"), tr("确定恢复出厂设定吗？"),
+                            Notifier::Buttons(Notifier::Yes) | Notifier::No);
+    // The link may have gone while the question was open.
+    if (answer != Notifier::Yes || !ecuReadyOrTell())
+        return;
+    // The built-in sets are part of the program: this load always has
+    // values to write.
+    m_ccp->loadFactoryParamSet_All(m_fuelType);
+    showSetProgress(tr("载入出厂设定中"));
 }
 
 void MainGUI::m_loadParamTimerTo()
 {
-    // Reloads the advanced parameters after a restore.
+    // One shot: the advanced parameters shown again after a restore.
+    m_loadParamTimer->stop();
+    loadAdvancedPara();
 }

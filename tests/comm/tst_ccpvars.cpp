@@ -146,6 +146,7 @@ private slots:
         QCOMPARE(info.isSigned, isSigned);
         QCOMPARE(info.multiple, multiple);
         QCOMPARE(m_ccp->getVarAdr(name), int(addr));
+        QCOMPARE(m_ccp->getVarSize(name), byte);
     }
 
     void tableOrderAndNames()
@@ -299,6 +300,7 @@ private slots:
         QCOMPARE(m_ccp->getVarValue("No_Such_Name", 0, 1), 0);
         QCOMPARE(m_ccp->getVarConverValue("No_Such_Name"), 0.0);
         QCOMPARE(m_ccp->getVarAdr("No_Such_Name"), 0);
+        QCOMPARE(m_ccp->getVarSize("No_Such_Name"), 0);
         // The single trims keep their offset even then.
         QCOMPARE(m_ccp->getVarValue("Bank2_ShortTrim"), -128);
         QCOMPARE(m_ccp->getVarValue("Bank2_LongTrim"), -128);

@@ -185,12 +185,24 @@ struct MainGUITestAccess
     // (end of sensors and sliders)
 
     // ---- parameter sets ----
+    static QPointer<processDisplay> procDisplay(const MainGUI &w) { return w.m_procDisplay; }
+    static void setFuelType(MainGUI &w, int fuelType) { w.m_fuelType = fuelType; }
     // (end of parameter sets)
 
     // ---- automatic calibration ----
+    static bool autoCalRunning(const MainGUI &w) { return w.autoCalRunning(); }
     // (end of automatic calibration)
 
     // ---- gas-fault page and pollers ----
+    static QPointer<ClearProcesss> clearProcess(const MainGUI &w) { return w.m_clearProcess; }
+    static int clearTickCount(const MainGUI &w) { return w.cleartimercnt; }
+    static void updateGasDiagnosis(MainGUI &w) { w.updateGasDiagnosis(); }
+    // The versions the page refill takes from the ECU.
+    static void setVersions(MainGUI &w, int hardwareVer, int softwareVer)
+    {
+        w.m_hardwareVer = hardwareVer;
+        w.m_softwareVer = softwareVer;
+    }
     // (end of gas-fault page and pollers)
 
     // ---- page refill ----

@@ -1,0 +1,100 @@
+// The factory reset from the window, against the simulated ECU: for each
+// fuel type and hardware family the ECU ends up holding the factory set
+// chosen for it; answered No, nothing is written.
+
+#include "processDisplay.h"
+#include "tst_paramsets_common.h"
+
+#include <QtTest>
+
+class TestParamSetsFactory : public QObject
+{
+    Q_OBJECT
+
+    SetWindow m_s;
+
+    MainGUI *w() const { return m_s.window(); }
+    CCPAgreement *ccp() const { return m_s.ccp(); }
+    RecordingEcu *ecu() const { return m_s.ecu(); }
+    RecordingNotifier &notifier() { return m_s.notifier(); }
+
+private slots:
+    void initTestCase() { QVERIFY2(m_s.start(), qPrintable(m_s.errorString())); }
+    void cleanupTestCase() { m_s.stop(); }
+    void init()
+    {
+        QVERIFY(m_s.settle());
+        notifier().clear();
+    }
+
+    // The set is the one for the window's fuel type and the hardware family
+    // of HardwareVer_C as the mirror holds it: the ECU ends up with the
+    // values that set gives the simulated ECU when loaded into it directly.
+    void factoryReset_data()
+    {
+        QTest::addColumn<int>("fuelType");
+        QTest::addColumn<int>("hardwareC");
+        const int hardware[] = {0, 150, 250, 399, 400, 550, 600, 720, 801, 999};
+        for (int fuel : {0, 1}) {
+            for (int hwc : hardware) {
+                QTest::addRow("%s, HardwareVer_C %d", fuel == 0 ? "CNG" : "LPG", hwc)
+                    << fuel << hwc;
+            }
+        }
+    }
+    void factoryReset()
+    {
+        QFETCH(int, fuelType);
+        QFETCH(int, hardwareC);
+        ecu()->setVersions(-1, hardwareC, -1);
+        ccp()->addPollingOneVar("HardwareVer_C");
+        QVERIFY(waitUntil([&] { return ccp()->getVarValue("HardwareVer_C") == hardwareC; }, 5000));
+        MainGUITestAccess::setFuelType(*w(), fuelType);
+        // Something the factory set puts right.
+        ccp()->writeVarValue("Eng_Speed_Min_C", 1111);
+        ccp()->writeVarValue("Press_Gain_Values", 0, 1, 3);
+        QVERIFY(m_s.settle());
+
+        SimEcu expected(SimEcu::Var);
+        expected.setMemory(SimEcu::RamStart, ecu()->memory(SimEcu::RamStart, SimEcu::RamSize));
+        QString error;
+        QVERIFY2(
+            expected.loadParamSet(CCPAgreement::factorySetPath(fuelType, hardwareC / 100), &error),
+            qPrintable(error));
+        QVERIFY(!SetWindow::differing(m_s.setMemory(expected), m_s.setMemory(*ecu())).isEmpty());
+
+        notifier().queueAnswer(Notifier::Yes);
+        m_s.ui()->l_FactoryParameter_btn->click();
+        const QList<Notifier::Message> &messages = notifier().messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().kind, Notifier::Warning);
+        QCOMPARE(messages.first().title, QString("提示"));
+        QCOMPARE(messages.first().text, QString("确定恢复出厂设定吗？"));
+        QCOMPARE(messages.first().buttons, Notifier::Buttons(Notifier::Yes) | Notifier::No);
+        QPointer<processDisplay> progress = MainGUITestAccess::procDisplay(*w());
+        QVERIFY(progress);
+        QVERIFY(progress->isVisible());
+        QCOMPARE(progress->windowTitle(), QString("载入出厂设定中"));
+        QVERIFY(m_s.settle());
+        QCOMPARE(SetWindow::differing(m_s.setMemory(expected), m_s.setMemory(*ecu())),
+                 QStringList());
+    }
+
+    void factoryResetAnsweredNo()
+    {
+        ccp()->writeVarValue("Eng_Speed_Min_C", 1111);
+        QVERIFY(m_s.settle());
+        const int from = ecu()->cros.size();
+        const QMap<QString, QByteArray> before = m_s.setMemory(*ecu());
+        notifier().queueAnswer(Notifier::No);
+        m_s.ui()->l_FactoryParameter_btn->click();
+        QCOMPARE(notifier().messages().size(), 1);
+        QVERIFY(MainGUITestAccess::procDisplay(*w()).isNull());
+        QVERIFY(m_s.settle());
+        QCOMPARE(describeWrites(m_s.writesSince(from)), QByteArray());
+        QCOMPARE(SetWindow::differing(before, m_s.setMemory(*ecu())), QStringList());
+    }
+};
+
+QTEST_MAIN(TestParamSetsFactory)
+#include "tst_paramsets_factory.moc"
