@@ -430,6 +430,10 @@ private:
     // ==== service counters and ECU identity (pages/ServiceCounters.cpp) ====
 private slots:
     void m_GasFuelTimeTimerTo();
+    void on_ClearRuntime_Button_clicked();
+    void on_ClearServicetimeBtn_clicked();
+    void on_serverSet_activated(int index);
+    void on_serialNumBtn_clicked();
 
     // ==== automatic calibration (pages/AutoCalibration.cpp) ====
 private slots:

@@ -143,6 +143,7 @@ struct MainGUITestAccess
     // (end of oscilloscope and recordings)
 
     // ---- service counters ----
+    static void serviceTick(MainGUI &w) { w.m_GasFuelTimeTimerTo(); }
     // (end of service counters)
 
     // ---- connection state and page refresh ----
