@@ -14,6 +14,7 @@
 
 #include <qcustomplot.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace ScopeChannels;
@@ -154,8 +155,13 @@ void MainGUI::addScopePoint(int list, int channel, double key, double value)
     QCustomPlot *plot = plotOf(ui, list);
     QCPGraph *graph = plot->graph(channel);
     const QSharedPointer<QCPGraphDataContainer> data = graph->data();
-    if (data->size() >= ScoFile::MaxValues)
-        data->removeBefore((data->constBegin() + DropChunk)->key);
+    if (data->size() >= ScoFile::MaxValues) {
+        const double cut = (data->constBegin() + DropChunk)->key;
+        data->removeBefore(cut);
+        // Points sharing that key (a clock set back) go with it.
+        if (data->size() >= ScoFile::MaxValues)
+            data->removeBefore(std::nextafter(cut, std::numeric_limits<double>::infinity()));
+    }
     graph->addData(key, value);
 
     // Widen the value axis to everything the graph ever held, never

@@ -529,6 +529,15 @@ private slots:
         QVERIFY(g->dataCount() >= ScoFile::MaxValues - 1000);
         QCOMPARE(g->data()->constBegin()->key, double(ScoFile::MaxValues + 5 - g->dataCount()));
         QCOMPARE((g->data()->constEnd() - 1)->value, 3333.0);
+
+        // Points that share one time (a clock set back) do not escape the
+        // bound either.
+        for (QCPGraphData &p : points)
+            p.key = 5;
+        g->data()->set(points, true);
+        A::scopeTick(w());
+        QVERIFY(g->dataCount() <= ScoFile::MaxValues);
+        QCOMPARE((g->data()->constEnd() - 1)->value, 3333.0);
     }
 
     // However many channels a plot draws, a tick redraws it at most once;
