@@ -48,6 +48,15 @@ class TestServiceCounters : public QObject
         CcpTestAccess::clearQueue(*ccp());
     }
 
+    // One display tick with the link in the given connection state.
+    void tickInState(int state)
+    {
+        const int previous = CcpTestAccess::state(*ccp());
+        CcpTestAccess::setState(*ccp(), state);
+        A::serviceTick(w());
+        CcpTestAccess::setState(*ccp(), previous);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -98,10 +107,7 @@ private slots:
         QFETCH(QString, fuelText);
         setMirror("Gas_Run_Time", gas);
         setMirror("Fuel_Run_Time", fuel);
-        const int previous = CcpTestAccess::state(*ccp());
-        CcpTestAccess::setState(*ccp(), state);
-        A::serviceTick(w());
-        CcpTestAccess::setState(*ccp(), previous);
+        tickInState(state);
         QCOMPARE(ui()->m_GasRunTime_Txt->text(), gasText);
         QCOMPARE(ui()->m_OilRunTime_Txt->text(), fuelText);
     }
@@ -134,10 +140,7 @@ private slots:
         QFETCH(QString, text);
         setMirror("Service_time_limit", limit);
         setMirror("Gas_Run_Time_Service_Dy", sinceService);
-        const int previous = CcpTestAccess::state(*ccp());
-        CcpTestAccess::setState(*ccp(), state);
-        A::serviceTick(w());
-        CcpTestAccess::setState(*ccp(), previous);
+        tickInState(state);
         QCOMPARE(ui()->m_ServiceTime_Remaining->text(), text);
     }
 
