@@ -347,8 +347,9 @@ private:
     QMap<QString, QVector<double>> m_scopeSamples;
     QMap<QString, double> m_scopeScale;
     QMap<QString, QColor> m_traceColors;
-    // The lowest and highest value each graph holds (by list and channel):
-    // the value axis is widened to them without walking the points.
+    // The lowest and highest value each graph has held since it was last
+    // emptied (by list and channel): the value axis is widened to them
+    // without walking the points.
     std::array<std::array<QPair<double, double>, 33>, 5> m_scopeSpans;
 
     // ==== oscilloscope recordings (mainwindow/ScopeRecording.cpp) ====
