@@ -340,6 +340,8 @@ private:
     // Appends a value to a channel's stored samples, the oldest dropped
     // beyond the bound.
     void appendScopeSample(const QString &name, double value);
+    // Queues the reads of the per-cylinder injection times being sampled.
+    void queueScopeTimeReads();
 
     bool m_scopeRunning = false;
     QStringList m_scopeAllVars;

@@ -75,6 +75,12 @@ std::array<ChannelButton, 30> channelButtons(const Ui::MainGUI *ui)
     }};
 }
 
+// The cylinder (1 to 8) of a per-cylinder injection-time channel.
+int cylinderOf(int channel)
+{
+    return channel - (channel >= FirstGasTime ? FirstGasTime : FirstPetrolTime) + 1;
+}
+
 const QPair<double, double> EmptySpan {std::numeric_limits<double>::infinity(),
                                        -std::numeric_limits<double>::infinity()};
 
@@ -191,11 +197,8 @@ void MainGUI::m_ScopeTimerTo()
             continue;
         for (const QString &name : names) {
             const int channel = m_scopeAllVars.indexOf(name);
-            if (list == TimeList) {
-                const int first = channel >= FirstGasTime ? FirstGasTime : FirstPetrolTime;
-                if (!scopeCylinderActive(channel - first + 1))
-                    continue;
-            }
+            if (list == TimeList && !scopeCylinderActive(cylinderOf(channel)))
+                continue;
             const double value = m_ccp->getVarConverValue(name);
             appendScopeSample(name, value);
             addScopePoint(list, channel, key, value * m_scopeScale.value(name));
@@ -205,6 +208,43 @@ void MainGUI::m_ScopeTimerTo()
         // Queued: however many graphs got a point, the plot is drawn once.
         plot->replot(QCustomPlot::rpQueuedReplot);
     }
+    // The next tick samples the answers.
+    queueScopeTimeReads();
+}
+
+void MainGUI::queueScopeTimeReads()
+{
+    // The live panel shows the per-cylinder times from arrays of its own and
+    // never reads these channels' variables, so without these reads their
+    // traces would stay at what the first read after connecting gave. The
+    // ECU keeps them side by side (petrol and gas of cylinder 1, then of
+    // cylinder 2, ...), two bytes each: one run of reads covers every chosen
+    // one; a table that kept them apart gets one read each.
+    constexpr quint32 TimeBytes = 2;
+    constexpr quint32 WholeBlock = 16 * TimeBytes;
+    QStringList names;
+    QString lowest;
+    quint32 low = std::numeric_limits<quint32>::max();
+    quint32 high = 0;
+    for (const QString &name : m_scopeVars[size_t(TimeList)]) {
+        const auto addr = quint32(m_ccp->getVarAdr(name));
+        if (!scopeCylinderActive(cylinderOf(m_scopeAllVars.indexOf(name))) || addr == 0)
+            continue;
+        names.append(name);
+        if (addr < low) {
+            low = addr;
+            lowest = name;
+        }
+        high = qMax(high, addr + TimeBytes);
+    }
+    if (names.isEmpty())
+        return;
+    if (high - low <= WholeBlock) {
+        m_ccp->addPollingOneVar(lowest, 0, quint8(high - low));
+        return;
+    }
+    for (const QString &name : qAsConst(names))
+        m_ccp->addPollingOneVar(name);
 }
 
 void MainGUI::on_m_scopStartorStop_clicked(bool checked)

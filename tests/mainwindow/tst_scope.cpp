@@ -3,9 +3,11 @@
 // value axes that only widen, and the bounds on what it keeps and redraws.
 
 #include "CCPAgreement.h"
+#include "CcpTestAccess.h"
 #include "MainGUI.h"
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
+#include "MemoryWrite.h"
 #include "ScoFile.h"
 #include "mQToolButton.h"
 
@@ -126,11 +128,16 @@ private slots:
         // The live panel's ticks would keep refreshing what the tests set.
         A::timer(w(), QStringLiteral("rightGUIUpdataTimer1"))->stop();
         A::timer(w(), QStringLiteral("rightGUIUpdataTimer"))->stop();
+        // Counted as connected, so that reads reach the queue; the link's
+        // timers stand still, so nothing is sent.
+        CcpTestAccess::stopTimers(*ccp());
+        ccp()->m_connected = true;
     }
     void cleanupTestCase() { m_f.reset(); }
 
     void init()
     {
+        CcpTestAccess::clearQueue(*ccp());
         if (ui()->m_scopStartorStop->isChecked())
             ui()->m_scopStartorStop->click();
         for (const ButtonRow &row : buttonRows()) {
@@ -496,6 +503,96 @@ private slots:
         A::scopeTick(w());
         A::scopeTick(w());
         QCOMPARE(pl->yAxis->range(), widened);
+    }
+
+    void timeReads_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("cylinderNum");
+        QTest::addColumn<int>("engineType");
+        QTest::addColumn<QStringList>("read"); // the channels the reads must cover
+        QTest::newRow("no injection time")
+            << QStringList({"r_Speed_Btn", "r_CoolTmp_Btn"}) << 4 << 0 << QStringList();
+        QTest::newRow("cylinder 1")
+            << QStringList({"scop_Inj_Oil_Time_New_ENBtn", "scop_Inj_Gas_Time_New_ENBtn"}) << 4 << 0
+            << QStringList({"Inj_Oil_Time_New1", "Inj_Gas_Time_New1"});
+        QTest::newRow("petrol 1 and gas 3")
+            << QStringList({"scop_Inj_Gas_Time_New_ENBtn3", "scop_Inj_Oil_Time_New_ENBtn"}) << 4
+            << 0 << QStringList({"Inj_Oil_Time_New1", "Inj_Gas_Time_New3"});
+        QTest::newRow("an inactive cylinder")
+            << QStringList({"scop_Inj_Gas_Time_New_ENBtn5"}) << 4 << 0 << QStringList();
+        QTest::newRow("engine type 4") << QStringList({"scop_Inj_Gas_Time_New_ENBtn5"}) << 4 << 4
+                                       << QStringList({"Inj_Gas_Time_New5"});
+        QStringList all;
+        for (const ButtonRow &row : buttonRows()) {
+            if (QByteArray(row.button).startsWith("scop_"))
+                all << QLatin1String(row.button);
+        }
+        QTest::newRow("all of 8 cylinders")
+            << all << 8 << 0 << QStringList({"Inj_Oil_Time_New1", "Inj_Gas_Time_New8"});
+    }
+
+    // The per-cylinder times sampled are read on every tick (nothing else
+    // reads them), in one run of reads from the lowest to the highest; the
+    // other channels come from the live panel's reads.
+    void timeReads()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(int, cylinderNum);
+        QFETCH(int, engineType);
+        QFETCH(QStringList, read);
+        for (const QString &b : buttons)
+            mark(b);
+        A::setCylinderLayout(w(), cylinderNum, engineType);
+        CcpTestAccess::clearQueue(*ccp());
+        A::scopeTick(w());
+
+        QList<QPair<quint32, int>> reads;
+        for (const QByteArray &cro : CcpTestAccess::queuedCros(*ccp())) {
+            QCOMPARE(quint8(cro.at(0)), quint8(CCPAgreement::CcpShortUp));
+            reads.append({croAddress(cro), int(cro.at(2))});
+        }
+        if (read.isEmpty()) {
+            QVERIFY(reads.isEmpty());
+            return;
+        }
+        const quint32 from = quint32(ccp()->getVarAdr(read.first()));
+        const quint32 to = quint32(ccp()->getVarAdr(read.last())) + 2;
+        quint32 next = from;
+        for (const auto &r : reads) {
+            QCOMPARE(r.first, next);
+            QVERIFY(r.second >= 1 && r.second <= 5);
+            next += quint32(r.second);
+        }
+        QCOMPARE(next, to);
+    }
+
+    void timeLayout_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("var") << ":/var.ini";
+        QTest::newRow("var_new") << ":/var_new.ini";
+    }
+
+    // What the one run of reads rests on: in both tables the sixteen
+    // per-cylinder times are two-byte variables, petrol and gas of each
+    // cylinder side by side, cylinder by cylinder.
+    void timeLayout()
+    {
+        QFETCH(QString, table);
+        std::unique_ptr<CCPAgreement> link(CcpTestAccess::newIdleLink());
+        QVERIFY(CcpTestAccess::loadTable(*link, table));
+        const auto &vars = CcpTestAccess::table(*link);
+        const quint32 base = vars.value("Inj_Oil_Time_New1").addr;
+        QVERIFY(base != 0);
+        for (int k = 1; k <= 8; ++k) {
+            const VarInfo petrol = vars.value(QStringLiteral("Inj_Oil_Time_New%1").arg(k));
+            const VarInfo gas = vars.value(QStringLiteral("Inj_Gas_Time_New%1").arg(k));
+            QCOMPARE(petrol.byte, 2);
+            QCOMPARE(gas.byte, 2);
+            QCOMPARE(petrol.addr, base + quint32(4 * (k - 1)));
+            QCOMPARE(gas.addr, petrol.addr + 2);
+        }
     }
 
     // Stored samples and drawn points of a channel are bounded; the oldest

@@ -39,11 +39,14 @@ private slots:
 
         // In the program the live panel keeps these values fresh; the test
         // reads them itself, so that only the oscilloscope is under test.
+        // The per-cylinder time is the oscilloscope's own to read.
         QTimer poll;
         poll.setInterval(300);
         connect(&poll, &QTimer::timeout, [&] {
-            for (const QString &name : channels)
-                ccp->addPollingOneVar(name);
+            for (const QString &name : channels) {
+                if (!name.startsWith(QLatin1String("Inj_")))
+                    ccp->addPollingOneVar(name);
+            }
         });
         poll.start();
 
@@ -73,19 +76,32 @@ private slots:
             QCOMPARE(plot->graph(A::scopeAllVars(w).indexOf(name))->dataCount(), count);
         }
 
-        // The engine ran: its speed moved, within what an engine does.
-        const QVector<double> speed = A::scopeSamples(w).value("Eng_EngCircleAver_Speed");
-        QSet<double> distinct;
-        for (double rpm : speed) {
-            QVERIFY2(rpm >= 0 && rpm <= 8000, qPrintable(QString::number(rpm)));
-            distinct.insert(rpm);
+        // Every value within what an engine does; the engine ran, so its
+        // speed and the petrol time moved.
+        const auto distinct = [&](const char *name, double low, double high) {
+            QSet<double> values;
+            for (double v : A::scopeSamples(w).value(QLatin1String(name))) {
+                if (v < low || v > high)
+                    return -1;
+                values.insert(v);
+            }
+            return values.size();
+        };
+        const struct
+        {
+            const char *name;
+            double low, high;
+            int atLeast;
+        } ranges[] = {{"Eng_EngCircleAver_Speed", 0, 8000, 4},
+                      {"Inj_Oil_Time_New1", 0, 30, 4},
+                      {"Coolant_Temp", -40, 130, 1},
+                      {"ADInput_VBat_u16", 9, 16, 1}};
+        for (const auto &r : ranges) {
+            const int n = distinct(r.name, r.low, r.high);
+            QVERIFY2(
+                n >= r.atLeast,
+                qPrintable(QStringLiteral("%1: %2 distinct values in range").arg(r.name).arg(n)));
         }
-        QVERIFY2(distinct.size() > 3,
-                 qPrintable(QStringLiteral("%1 distinct speeds").arg(distinct.size())));
-        for (double celsius : A::scopeSamples(w).value("Coolant_Temp"))
-            QVERIFY2(celsius >= -40 && celsius <= 130, qPrintable(QString::number(celsius)));
-        for (double volts : A::scopeSamples(w).value("ADInput_VBat_u16"))
-            QVERIFY2(volts >= 9 && volts <= 16, qPrintable(QString::number(volts)));
     }
 };
 
