@@ -9,6 +9,7 @@
 #include "mQToolButton.h"
 
 #include <QFileDialog>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +74,7 @@ class TestScoRecording : public QObject
 
     std::unique_ptr<MainWindowFixture> m_f;
     QTemporaryDir m_dir;
+    QSet<QString> m_marked;
     MainGUI &w() const { return *m_f->window(); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QCustomPlot *plot(const QString &name) const { return w().findChild<QCustomPlot *>(name); }
@@ -105,12 +107,14 @@ class TestScoRecording : public QObject
             out << plot(QLatin1String(p))->xAxis->range() << plot(QLatin1String(p))->yAxis->range();
         return out;
     }
+    // Marks a channel button (one the form made an mQToolButton).
     void mark(const char *buttonName)
     {
         auto *b = w().findChild<mQToolButton *>(QLatin1String(buttonName));
         QVERIFY(b);
         if (!b->getCheckMark())
             b->click();
+        m_marked.insert(QLatin1String(buttonName));
     }
 
 private slots:
@@ -125,10 +129,12 @@ private slots:
     void cleanupTestCase() { m_f.reset(); }
     void init()
     {
-        for (auto *b : w().findChildren<mQToolButton *>()) {
+        for (const QString &name : qAsConst(m_marked)) {
+            auto *b = w().findChild<mQToolButton *>(name);
             if (b->getCheckMark())
                 b->click();
         }
+        m_marked.clear();
         A::scopeSamples(w()).clear();
         A::clearScopeGraphs(w());
         m_f->notifier().clear();
