@@ -26,12 +26,12 @@ Q_DECLARE_METATYPE(Lines)
 namespace {
 
 // "name=v1,v2;name2=" — a compact form of parsed lines for the tables.
-Lines lines(const QString &spec)
+Lines lines(const QString &text)
 {
     Lines out;
-    if (spec.isEmpty())
+    if (text.isEmpty())
         return out;
-    for (const QString &part : spec.split(QLatin1Char(';'))) {
+    for (const QString &part : text.split(QLatin1Char(';'))) {
         const int eq = part.indexOf(QLatin1Char('='));
         ScoFile::Line line;
         line.name = part.left(eq);
