@@ -322,11 +322,61 @@ private:
     // ==== oscilloscope (mainwindow/Scope.cpp) ====
 private slots:
     void m_ScopeTimerTo();
+    void on_m_scopStartorStop_clicked(bool checked);
+    // The channel buttons of the live panel.
+    void on_r_Speed_Btn_clicked();
+    void on_r_MAPPressure_Btn_clicked();
+    void on_r_GasPressure_Btn_clicked();
+    void on_r_GasTmp_Btn_clicked();
+    void on_r_CoolTmp_Btn_clicked();
+    void on_r_BoardTmp_Btn_clicked();
+    void on_r_BatteryVol_Btn_clicked();
+    void on_r_O2InVol_Btn_clicked();
+    void on_r_O2OutVol_Btn_clicked();
+    void on_r_ShortTrim_Btn_clicked();
+    void on_r_LongTrim_Btn_clicked();
+    void on_r_TimingAdvancer_clicked();
+    void on_r_Inj_Oil_Res_Time_New_clicked();
+    void on_r_OBDAdaptive_clicked();
+    void on_scop_Inj_Oil_Time_New_ENBtn_clicked();
+    void on_scop_Inj_Oil_Time_New_ENBtn2_clicked();
+    void on_scop_Inj_Oil_Time_New_ENBtn3_clicked();
+    void on_scop_Inj_Oil_Time_New_ENBtn4_clicked();
+    void on_scop_Inj_Oil_Time_New_ENBtn5_clicked();
+    void on_scop_Inj_Oil_Time_New_ENBtn6_clicked();
+    void on_scop_Inj_Oil_Time_New_ENBtn7_clicked();
+    void on_scop_Inj_Oil_Time_New_ENBtn8_clicked();
+    void on_scop_Inj_Gas_Time_New_ENBtn_clicked();
+    void on_scop_Inj_Gas_Time_New_ENBtn2_clicked();
+    void on_scop_Inj_Gas_Time_New_ENBtn3_clicked();
+    void on_scop_Inj_Gas_Time_New_ENBtn4_clicked();
+    void on_scop_Inj_Gas_Time_New_ENBtn5_clicked();
+    void on_scop_Inj_Gas_Time_New_ENBtn6_clicked();
+    void on_scop_Inj_Gas_Time_New_ENBtn7_clicked();
+    void on_scop_Inj_Gas_Time_New_ENBtn8_clicked();
 
 private:
     void initScopeChannels();
     void initScopeScales();
     void initScopePlots();
+    // A channel button clicked: its mark (and its channels) on or off.
+    void toggleScopeChannel(mQToolButton *button);
+    // Brings the five channel lists into line with the buttons' marks;
+    // true when any mark is set.
+    bool updateScopeVarLists();
+    // Whether cylinder 1 to 8 is sampled: the cylinders the live panel shows
+    // as active.
+    bool scopeCylinderActive(int cylinder) const;
+    // Adds one point to channel's graph on the plot of list, keeping the
+    // graph's points bounded and the value axis wide enough for them.
+    void addScopePoint(int list, int channel, double key, double value);
+    // Empties channel's graph on the plot of list.
+    void clearScopeGraph(int list, int channel);
+    // Appends a value to a channel's stored samples, the oldest dropped
+    // beyond the bound.
+    void appendScopeSample(const QString &name, double value);
+    // Queues the reads of the per-cylinder injection times being sampled.
+    void queueScopeTimeReads();
 
     bool m_scopeRunning = false;
     QStringList m_scopeAllVars;
@@ -334,12 +384,26 @@ private:
     QMap<QString, QVector<double>> m_scopeSamples;
     QMap<QString, double> m_scopeScale;
     QMap<QString, QColor> m_traceColors;
+    // The lowest and highest value each graph has held since it was last
+    // emptied (by list and channel): the value axis is widened to them
+    // without walking the points.
+    std::array<std::array<QPair<double, double>, 33>, 5> m_scopeSpans;
 
     // ==== oscilloscope recordings (mainwindow/ScopeRecording.cpp) ====
 private slots:
     void m_scopeSaveSelected();
+    void on_scop_Save_clicked();
+    void on_scope_load_clicked();
 
 private:
+    // Writes the stored samples of the chosen channels; false, and the user
+    // told, when the file could not be written.
+    bool saveScopeFile(QString path);
+    // Reads a recording and replays it on the plots; false, and the user
+    // told, when the file is refused (the shown recording then stays).
+    bool loadScopeFile(QString path);
+    void reportScopeFileError(const QString &title, const QString &path, const QString &reason);
+
     QFileDialog *m_scoFileDlg = nullptr;
 
     // ==== connection-state reaction, refreshAllPages, updateEcuInfo (pages/ConnectionState.cpp)
@@ -542,6 +606,10 @@ private:
     // ==== service counters and ECU identity (pages/ServiceCounters.cpp) ====
 private slots:
     void m_GasFuelTimeTimerTo();
+    void on_ClearRuntime_Button_clicked();
+    void on_ClearServicetimeBtn_clicked();
+    void on_serverSet_activated(int index);
+    void on_serialNumBtn_clicked();
 
     // ==== automatic calibration (pages/AutoCalibration.cpp) ====
 private slots:

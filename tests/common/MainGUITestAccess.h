@@ -133,9 +133,36 @@ struct MainGUITestAccess
     // (end of correction curves (more))
 
     // ---- oscilloscope and recordings ----
+    static const QStringList &scopeAllVars(const MainGUI &w) { return w.m_scopeAllVars; }
+    // List 0 scope, 1 scope_2, 2 scope_4, 3 scope_3, 4 scope_5.
+    static QStringList scopeVars(const MainGUI &w, int list) { return w.m_scopeVars[size_t(list)]; }
+    static QMap<QString, QVector<double>> &scopeSamples(MainGUI &w) { return w.m_scopeSamples; }
+    static const QMap<QString, double> &scopeScale(const MainGUI &w) { return w.m_scopeScale; }
+    static const QMap<QString, QColor> &traceColors(const MainGUI &w) { return w.m_traceColors; }
+    static void scopeTick(MainGUI &w) { w.m_ScopeTimerTo(); }
+    static bool scopeCylinderActive(const MainGUI &w, int cylinder)
+    {
+        return w.scopeCylinderActive(cylinder);
+    }
+    static void setCylinderLayout(MainGUI &w, int cylinderNum, int engineType)
+    {
+        w.m_cylinderNum = cylinderNum;
+        w.m_engineType = engineType;
+    }
+    // Empties every graph of the five plots and forgets what they held.
+    static void clearScopeGraphs(MainGUI &w)
+    {
+        for (int list = 0; list < 5; ++list) {
+            for (int channel = 0; channel < w.m_scopeAllVars.size(); ++channel)
+                w.clearScopeGraph(list, channel);
+        }
+    }
+    static bool saveScopeFile(MainGUI &w, const QString &path) { return w.saveScopeFile(path); }
+    static bool loadScopeFile(MainGUI &w, const QString &path) { return w.loadScopeFile(path); }
     // (end of oscilloscope and recordings)
 
     // ---- service counters ----
+    static void serviceTick(MainGUI &w) { w.m_GasFuelTimeTimerTo(); }
     // (end of service counters)
 
     // ---- connection state and page refresh ----
