@@ -364,9 +364,6 @@ private:
     // Brings the five channel lists into line with the buttons' marks;
     // true when any mark is set.
     bool updateScopeVarLists();
-    // Whether cylinder 1 to 8 is sampled: the cylinders the live panel shows
-    // as active.
-    bool scopeCylinderActive(int cylinder) const;
     // Adds one point to channel's graph on the plot of list, keeping the
     // graph's points bounded and the value axis wide enough for them.
     void addScopePoint(int list, int channel, double key, double value);

@@ -143,11 +143,6 @@ void MainGUI::initScopePlots()
     }
 }
 
-bool MainGUI::scopeCylinderActive(int cylinder) const
-{
-    return m_cylinderNum >= cylinder || m_engineType >= 4;
-}
-
 void MainGUI::appendScopeSample(const QString &name, double value)
 {
     QVector<double> &samples = m_scopeSamples[name];
@@ -197,7 +192,7 @@ void MainGUI::m_ScopeTimerTo()
             continue;
         for (const QString &name : names) {
             const int channel = m_scopeAllVars.indexOf(name);
-            if (list == TimeList && !scopeCylinderActive(cylinderOf(channel)))
+            if (list == TimeList && !isCylinderActive(cylinderOf(channel)))
                 continue;
             const double value = m_ccp->getVarConverValue(name);
             appendScopeSample(name, value);
@@ -228,7 +223,7 @@ void MainGUI::queueScopeTimeReads()
     quint32 high = 0;
     for (const QString &name : m_scopeVars[size_t(TimeList)]) {
         const auto addr = quint32(m_ccp->getVarAdr(name));
-        if (!scopeCylinderActive(cylinderOf(m_scopeAllVars.indexOf(name))) || addr == 0)
+        if (!isCylinderActive(cylinderOf(m_scopeAllVars.indexOf(name))) || addr == 0)
             continue;
         names.append(name);
         if (addr < low) {

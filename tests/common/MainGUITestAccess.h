@@ -140,10 +140,6 @@ struct MainGUITestAccess
     static const QMap<QString, double> &scopeScale(const MainGUI &w) { return w.m_scopeScale; }
     static const QMap<QString, QColor> &traceColors(const MainGUI &w) { return w.m_traceColors; }
     static void scopeTick(MainGUI &w) { w.m_ScopeTimerTo(); }
-    static bool scopeCylinderActive(const MainGUI &w, int cylinder)
-    {
-        return w.scopeCylinderActive(cylinder);
-    }
     static void setCylinderLayout(MainGUI &w, int cylinderNum, int engineType)
     {
         w.m_cylinderNum = cylinderNum;

@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(A::scopeVars(w(), 1).size(), 16);
         A::setCylinderLayout(w(), cylinderNum, engineType);
         for (int k = 1; k <= 8; ++k)
-            QCOMPARE(A::scopeCylinderActive(w(), k), k <= sampled);
+            QCOMPARE(A::isCylinderActive(w(), k), k <= sampled);
         A::scopeTick(w());
         QCOMPARE(A::scopeVars(w(), 1).size(), 16);
         for (int k = 1; k <= 8; ++k) {
