@@ -438,6 +438,8 @@ private slots:
     void drivingCalibration()
     {
         TabBarForm *maps = ui()->tabBar_3;
+        // Only some ECUs offer it; the page variant enables the box.
+        ui()->m_Runautocali_C->setEnabled(true);
         ui()->m_Runautocali_C->setChecked(true);
         ui()->m_Runautocali_C->click();
         QCOMPARE(writesTo("RunAutoCali_EN"), QList<int> {0});
