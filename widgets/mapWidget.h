@@ -47,6 +47,7 @@ public:
     void setEditFlag(bool on);
     // Kinds 2, 6 and 7: the quantity that places the live point along Y.
     void setRedPointYVar(QString varName);
+    const QString &redPointYVar() const { return m_info.liveY; }
     // Shows the breakpoint dialog.
     void showHeadChange();
 
