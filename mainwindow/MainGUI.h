@@ -249,6 +249,32 @@ private slots:
     void setTblData_4(int idx, QPointF pint);
     void setTblData_5(int idx, QPointF pint);
     void setTblData_6(int idx, QPointF pint);
+    void on_m_SpeedCrec_Tab_cellActivated(int row, int column);
+    void on_m_PulseCrec_Tab_cellActivated(int row, int column);
+    void on_m_Pressure_Tab_cellActivated(int row, int column);
+    void on_m_TempCrec_Tab_cellActivated(int row, int column);
+    void on_m_TempCrec_Tab_2_cellActivated(int row, int column);
+    void on_railPressTbl_cellActivated(int row, int column);
+    void on_m_SpeedCrecClose_Btn_clicked();
+    void on_m_SpeedCrecManul_Btn_clicked();
+    void on_m_PulseCrecClose_Btn_clicked();
+    void on_m_PulseCrecManul_Btn_clicked();
+    void on_m_PressureCrecClose_Btn_clicked();
+    void on_m_PressureCrecManul_Btn_clicked();
+    void on_m_TempCrecClose_Btn_clicked();
+    void on_m_TempCrecManul_Btn_clicked();
+    void on_m_Coolant_TempCrecClose_Btn_clicked();
+    void on_m_Coolant_TempCrecManul_Btn_clicked();
+    // The rail curve has no switch in the ECU: its pair does nothing.
+    void on_railPressCloseBtn_clicked(bool checked);
+    void on_railPressManulBtn_clicked(bool checked);
+    void on_m_SpeedCrecRst_Btn_clicked();
+    void on_m_PulseCrecRst_Btn_clicked();
+    void on_m_PressureRstClose_Btn_clicked();
+    void on_m_TempCrecRst_Btn_clicked();
+    void on_m_TempCrecRst_Btn_2_clicked();
+    void on_railPressBtn_clicked();
+    void on_m_PressureWork_Spin_valueChanged(double);
 
 private:
     // The six chart views, with their steps, ranges and titles, in the form.
@@ -258,8 +284,33 @@ private:
     static QStringList correctionChartText();
     // Row labels, header modes and alignments of the six tables.
     void setupCorrectionTables();
-    // Refills the six tables and curves from the mirror.
+    // Refills the six tables, curves and on/off pairs and the gas-pressure
+    // work point from the mirror. Writes nothing.
     void updateCrecTables();
+    // The chart of curve n (1 to 6; see CorrectionCurve), or nullptr.
+    ChartView *curveChart(int n) const;
+    // Rows and chart of curve n from the mirror; withRanges also recomputes
+    // the columns of the live cursor.
+    void fillCurve(int n, bool withRanges);
+    // A user's edit of a cell was committed (the editor closed), or the cell
+    // was activated: the typed text is applied and the cursor moves on.
+    void curveCellCommitted(int n, int row, int column);
+    void curveCellActivated(int n, int row, int column);
+    void applyCurveCell(int n, int row, int column);
+    void dragCurvePoint(int n, int idx, QPointF point);
+    void switchCurve(int n, bool on);
+    void showCurveSwitch(int n, bool on);
+    void restoreFactoryCurve(int n);
+    // Shows the gas-pressure work point (bar) in m_PressureWork_Spin as the
+    // program; when the shown value changes, the pressure curve's
+    // breakpoints are rebuilt around it in table and chart. Writes nothing;
+    // true when the value changed. A caller whose user's action owns the
+    // new work point then writes it with writeWorkPoint().
+    bool showWorkPoint(double bar);
+    // Writes the breakpoints around the shown work point into Press_Gain_x,
+    // and with setPoint also Gas_Press_Set_C.
+    void writeWorkPoint(bool setPoint);
+    void rebuildWorkPointAxis();
 
     // The chart captions: x caption, y caption and tooltip format of the
     // speed, pulse, pressure, gas-temperature, coolant and rail charts.

@@ -111,6 +111,8 @@ struct MainGUITestAccess
     // (end of live-data panel)
 
     // ---- correction curves (more) ----
+    static void updateCrecTables(MainGUI &w) { w.updateCrecTables(); }
+    static bool showWorkPoint(MainGUI &w, double bar) { return w.showWorkPoint(bar); }
     // (end of correction curves (more))
 
     // ---- oscilloscope and recordings ----
