@@ -389,10 +389,57 @@ private:
     // ==== engine, cylinder and injector layout (pages/EngineLayout.cpp) ====
 private slots:
     void m_fuelActionTimerTo();
+    void on_m_ParacylinderTypeC_activated(int index);
+    void on_m_ParaengineTypeC_activated(int index);
+    void on_m_ParaoSenserTypeC_activated(int index);
+    void on_m_ParafuleTypeC_activated(int index);
+    void on_m_ParafuelInjectType_activated(int index);
+    void on_CylinderRecacu_btn_clicked();
+    void on_m_ParacorrectDelegateBtn1_clicked();
+    void on_m_ParacorrectDelegateBtn2_clicked();
+    void on_m_ParacorrectDelegateBtn3_clicked();
+    void on_m_ParacorrectDelegateBtn4_clicked();
+    void on_m_ParacorrectDelegateBtn5_clicked();
+    void on_m_ParacorrectDelegateBtn6_clicked();
+    void on_m_ParacorrectDelegateBtn7_clicked();
+    void on_m_ParacorrectDelegateBtn8_clicked();
+    void on_m_Bank1Sel1_clicked();
+    void on_m_Bank1Sel2_clicked();
+    void on_m_Bank1Sel3_clicked();
+    void on_m_Bank1Sel4_clicked();
+    void on_m_Bank1Sel5_clicked();
+    void on_m_Bank1Sel6_clicked();
+    void on_m_Bank1Sel7_clicked();
+    void on_m_Bank1Sel8_clicked();
 
 private:
+    // The layout rules. They set rows, captions, tabs and members from the
+    // values given or read from the mirror, and never write to the ECU.
     // The per-cylinder rows from m_cylinderNum and m_engineType.
     void applyCylinderLayout();
+    // The O2 and rail inputs of the live panel and the sensor page, the map
+    // and curve tabs and the map editor's live variable for an O2 sensor
+    // type code (the item data of the O2 sensor choice's entries).
+    void applyO2SensorType(int type);
+    // Selects the O2 sensor entry whose code O2_Senser_Type_C holds (none
+    // when no entry carries it), sets m_o2SensorType and applies the rule.
+    void reapplyO2SensorTypeFromEcu();
+    // The entry of m_ParaoSenserTypeC that carries the code; -1 for none.
+    int o2SensorEntry(int code) const;
+    // The code of entry index of m_ParaoSenserTypeC: its item data, or its
+    // position for an entry without data.
+    int o2SensorCode(int index) const;
+    // The captions of the per-cylinder time channels: mixed injection
+    // ("P1D" ... "G4P") or one injector per cylinder ("P1" ... "G8").
+    void setTimeChannelCaptions(bool mixedInjection);
+    // The live panel's second-bank trim rows.
+    void setBank2TrimRowsVisible(bool visible);
+    // Map tab 9 as the second bank's load correction.
+    void showBank2LoadTab();
+    void refreshMapEditor();
+    void startPetrolSequence();
+    void toggleInjector(int cylinder);
+    void toggleBank(int cylinder);
 
     int m_cylinderNum = 4;
     int m_engineType = 0;

@@ -137,6 +137,19 @@ struct MainGUITestAccess
     // (end of OBD page)
 
     // ---- engine and cylinder layout ----
+    static void applyO2SensorType(MainGUI &w, int type) { w.applyO2SensorType(type); }
+    static void reapplyO2SensorTypeFromEcu(MainGUI &w) { w.reapplyO2SensorTypeFromEcu(); }
+    static void applyCylinderLayout(MainGUI &w) { w.applyCylinderLayout(); }
+    static void setCylinderNum(MainGUI &w, int n) { w.m_cylinderNum = n; }
+    static void setEngineType(MainGUI &w, int type) { w.m_engineType = type; }
+    static void setConnHardwareVer(MainGUI &w, int ver) { w.m_connHardwareVer = ver; }
+    static int fuelActionCnt(const MainGUI &w) { return w.m_fuelActionCnt; }
+    // Builds the map editor for another kind, as the map page does.
+    static void showMapKind(MainGUI &w, int kind)
+    {
+        w.m_mapType = kind;
+        w.createMapWidget();
+    }
     // (end of engine and cylinder layout)
 
     // ---- sensors and sliders ----

@@ -457,18 +457,21 @@ private slots:
         QCOMPARE(widget->isHidden(), hidden);
     }
 
-    void cylinderColumnsCollapsed()
+    // Every column is collapsed first; the layout rule then opens those of
+    // the four cylinders the window starts with.
+    void cylinderColumns()
     {
-        const QStringList names = {"label_62", "label_64", "label_71", "label_73",
-                                   "label_76", "label_80", "label_82", "label_84"};
-        QStringList all = names;
-        for (int i = 1; i <= 8; ++i)
-            all << QStringLiteral("m_INJ%1_Correct").arg(i)
-                << QStringLiteral("m_Bank1Sel%1").arg(i);
-        for (const QString &name : all) {
-            auto *widget = w()->findChild<QWidget *>(name);
-            QVERIFY2(widget, qPrintable(name));
-            QCOMPARE(widget->maximumWidth(), 0);
+        const QStringList captions = {"label_62", "label_64", "label_71", "label_73",
+                                      "label_76", "label_80", "label_82", "label_84"};
+        for (int i = 1; i <= 8; ++i) {
+            const int width = i <= 4 ? A::colWidth(*w()) : 0;
+            for (const QString &name :
+                 {captions.at(i - 1), QStringLiteral("m_INJ%1_Correct").arg(i),
+                  QStringLiteral("m_Bank1Sel%1").arg(i)}) {
+                auto *widget = w()->findChild<QWidget *>(name);
+                QVERIFY2(widget, qPrintable(name));
+                QCOMPARE(widget->maximumWidth(), width);
+            }
         }
     }
 
