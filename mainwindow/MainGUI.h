@@ -452,9 +452,50 @@ private:
     // ==== sensors, sliders and dependent rows (pages/Sensors.cpp) ====
 private slots:
     void RailTypeActionTimerTo();
+    void on_m_PararailTpyeC_activated(int index);
+    void on_m_ParagasPresMeterTpyeC_activated(int index);
+    void on_m_gasbtnAccept_clicked();
+    void on_m_ParagasLeakSensorConnetedC_activated(int index);
+    void on_m_ParagasPressDiffMod_activated(int index);
+    void on_m_ParainjFuelMuliEnC_clicked(bool checked);
+    void on_m_ParainjMuliRitioCMa_clicked();
+    void on_m_ParainjMuliRitioCMi_clicked();
+    void on_m_Inj_Plus_Filter_A_clicked();
+    void on_m_Inj_Plus_Filter_I_clicked();
+    void on_m_ParainjSpeedNumC_activated(int index);
+    void on_m_ParaspeedSignalTypeC_activated(int index);
+    void on_m_Petrol_Gas_Fix_En_Box_clicked(bool checked);
+    void on_m_InjSimType_activated(int index);
+    void on_m_Inj_Add_En_activated(int index);
+    void on_m_Inj_Add_VSpeed_En_clicked(bool checked);
+    // The four gas-level boxes: a change the user makes marks the box
+    // edited, one the program makes marks it as showing the ECU.
+    void on_m_ParagasPresMeterLev1C_valueChanged(double);
+    void on_m_ParagasPresMeterLev2C_valueChanged(double);
+    void on_m_ParagasPresMeterLev3C_valueChanged(double);
+    void on_m_ParagasPresMeterLev4C_valueChanged(double);
 
 private:
+    // The four gas-level calibration points from the mirror into their
+    // boxes, in volts, in the order the level sensor type gives (type 2
+    // as stored, type 3 reversed); other types leave the boxes.
+    void showGasLevelPoints();
+    // The level input in volts, one decimal.
+    void showGasLevelInput();
+    // Shows the minimum gas pulse as the mirror holds it; writes nothing.
+    void showGasTimeMin();
+    // Dependent rows, shown or hidden as a whole.
+    void setMultiPulseRowsVisible(bool visible);
+    void setResidualPetrolRowVisible(bool visible);
+    void setVehicleSpeedRowsVisible(bool visible);
+    void setTimingAdvanceRowVisible(bool visible);
+    void stepMultiPulseRatio(int newValue);
+    void stepPulseFilter(int delta);
+
     int m_railTypeCnt = 0;
+    // Which of the four gas-level boxes the user has changed since the
+    // program last set them.
+    std::array<bool, 4> m_gasLevelEdited {{false, false, false, false}};
 
     // ==== parameter sets and factory reset (pages/ParamSets.cpp) ====
 private slots:

@@ -153,6 +153,10 @@ struct MainGUITestAccess
     // (end of engine and cylinder layout)
 
     // ---- sensors and sliders ----
+    static int railTypeCnt(const MainGUI &w) { return w.m_railTypeCnt; }
+    static void setHardwareVer(MainGUI &w, int ver) { w.m_hardwareVer = ver; }
+    static int obdClearCnt(const MainGUI &w) { return w.m_obdClearCnt; }
+    static void setObdClearCnt(MainGUI &w, int n) { w.m_obdClearCnt = n; }
     // (end of sensors and sliders)
 
     // ---- parameter sets ----
