@@ -10,7 +10,7 @@
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
 #include "QTblWidget.h"
-#include "VarWrites.h"
+#include "WindowTests.h"
 #include "ui_MainGUI.h"
 
 #include <QDoubleSpinBox>
@@ -66,29 +66,11 @@ const Ints kBaseY[7] = {
     {-78, -78, -78, -78, -78, -78, -78, -78, -78, -78, -78, -78},
 };
 
-QByteArray describe(const QList<MemoryWrite> &actual, const QList<MemoryWrite> &expected)
-{
-    return "actual " + describeWrites(actual) + "\nexpected " + describeWrites(expected);
-}
-
 } // namespace
 
-// The writes queued so far against the expected list.
-#define COMPARE_WRITES(actual, ...)                                                                \
-    do {                                                                                           \
-        const QList<MemoryWrite> a_ = (actual);                                                    \
-        const QList<MemoryWrite> e_ = QList<MemoryWrite>(__VA_ARGS__);                             \
-        QVERIFY2(a_ == e_, describe(a_, e_).constData());                                          \
-    } while (false)
-
-class TestCurves : public QObject
+class TestCurves : public WindowTestCase
 {
     Q_OBJECT
-
-    std::unique_ptr<MainWindowFixture> m_f;
-    MainGUI *w() const { return m_f->window(); }
-    Ui::MainGUI *ui() const { return A::ui(*w()); }
-    CCPAgreement *ccp() const { return w()->ccp(); }
 
     QTblWidget *table(int n) const { return w()->findChild<QTblWidget *>(kCurves[n].table); }
     QString cell(int n, int row, int column) const { return table(n)->item(row, column)->text(); }
@@ -105,11 +87,6 @@ class TestCurves : public QObject
     {
         for (int i = 0; i < raw.size(); ++i)
             ccp()->writeVarValue(var, i * bytes, quint8(bytes), raw.at(i));
-        CcpTestAccess::clearQueue(*ccp());
-    }
-    void setVar(const QString &var, int value)
-    {
-        ccp()->writeVarValue(var, value);
         CcpTestAccess::clearQueue(*ccp());
     }
     qint32 element(const QString &var, int i, int bytes) const
@@ -145,18 +122,11 @@ class TestCurves : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_f.reset(new MainWindowFixture);
-        QVERIFY2(m_f->start(), qPrintable(m_f->errorString()));
-        // Connected, with the link standing still: writes stay queued.
-        CcpTestAccess::stopTimers(*ccp());
-        ccp()->m_connected = true;
-    }
-    void cleanupTestCase() { m_f.reset(); }
+    void initTestCase() { QVERIFY(startHeld()); }
+    void cleanupTestCase() { stop(); }
     void init()
     {
-        m_f->notifier().clear();
+        fixture().notifier().clear();
         CcpTestAccess::clearQueue(*ccp());
     }
 
@@ -304,114 +274,77 @@ private slots:
         COMPARE_WRITES(queuedWrites(*ccp()), {});
     }
 
-    // A typed correction value: read as a decimal number, rounded, kept in
-    // the curve's range, written and shown as written; anything else is
-    // refused and the cell shows its value again.
-    void typedValue_data()
+    // A typed cell. A correction value (row 1) is read as a decimal
+    // number, rounded, kept in the curve's range, written and shown as
+    // written; a breakpoint (row 0) is also kept between its neighbours.
+    // Anything refused writes nothing and shows its old value again.
+    void typedCell_data()
     {
         // clang-format off
         QTest::addColumn<int>("curve");
+        QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("raw");
-        QTest::newRow("ratio above the range") << 1 << 4 << "250" << "200" << 22;
-        QTest::newRow("ratio below the range") << 1 << 4 << "10" << "50" << -128;
-        QTest::newRow("ratio with decimals rounds") << 1 << 0 << "120.5" << "121" << -57;
-        QTest::newRow("ratio rounds down") << 1 << 0 << "120.4" << "120" << -58;
-        QTest::newRow("ratio with blanks") << 1 << 11 << " 99 " << "99" << -79;
-        QTest::newRow("ratio exponent") << 1 << 3 << "1.5e2" << "150" << -28;
-        QTest::newRow("ratio letters") << 1 << 4 << "abc" << "100" << NoWrite;
-        QTest::newRow("ratio empty") << 1 << 4 << "" << "100" << NoWrite;
-        QTest::newRow("ratio inf") << 1 << 4 << "inf" << "100" << NoWrite;
-        QTest::newRow("ratio nan") << 1 << 4 << "nan" << "100" << NoWrite;
-        QTest::newRow("ratio decimal comma") << 1 << 4 << "120,5" << "100" << NoWrite;
-        QTest::newRow("pulse negative") << 2 << 2 << "-1" << "-1.0" << -10;
-        QTest::newRow("pulse below the chart") << 2 << 2 << "-4" << "-3.0" << -30;
-        QTest::newRow("pulse above the chart") << 2 << 2 << "7" << "5.0" << 50;
-        QTest::newRow("pulse rounds half up") << 2 << 2 << "1.25" << "1.3" << 13;
-        QTest::newRow("pulse rounds down") << 2 << 2 << "1.24" << "1.2" << 12;
-        QTest::newRow("pulse negative half") << 2 << 2 << "-0.25" << "-0.2" << -2;
-        QTest::newRow("pulse letters") << 2 << 5 << "x1" << "0.5" << NoWrite;
-        QTest::newRow("pressure above") << 3 << 7 << "60" << "50" << 150;
-        QTest::newRow("pressure below") << 3 << 7 << "-35" << "-30" << 70;
-        QTest::newRow("pressure half") << 3 << 7 << "12.5" << "13" << 113;
-        QTest::newRow("gas temperature below") << 4 << 0 << "-60" << "-50" << 50;
-        QTest::newRow("gas temperature above") << 4 << 0 << "30.5" << "30" << 130;
-        QTest::newRow("coolant") << 5 << 9 << "5" << "5" << 105;
-        QTest::newRow("coolant negative half") << 5 << 9 << "-10.5" << "-10" << 90;
-        QTest::newRow("rail rounds to the top") << 6 << 1 << "199.5" << "200" << 22;
-        QTest::newRow("rail") << 6 << 1 << "120" << "120" << -58;
-        QTest::newRow("rail retyped as it was") << 6 << 1 << "100" << "100" << NoWrite;
-        QTest::newRow("rail letters") << 6 << 1 << "hundred" << "100" << NoWrite;
+        QTest::newRow("ratio above the range") << 1 << 1 << 4 << "250" << "200" << 22;
+        QTest::newRow("ratio below the range") << 1 << 1 << 4 << "10" << "50" << -128;
+        QTest::newRow("ratio with decimals rounds") << 1 << 1 << 0 << "120.5" << "121" << -57;
+        QTest::newRow("ratio rounds down") << 1 << 1 << 0 << "120.4" << "120" << -58;
+        QTest::newRow("ratio with blanks") << 1 << 1 << 11 << " 99 " << "99" << -79;
+        QTest::newRow("ratio exponent") << 1 << 1 << 3 << "1.5e2" << "150" << -28;
+        QTest::newRow("ratio letters") << 1 << 1 << 4 << "abc" << "100" << NoWrite;
+        QTest::newRow("ratio empty") << 1 << 1 << 4 << "" << "100" << NoWrite;
+        QTest::newRow("ratio inf") << 1 << 1 << 4 << "inf" << "100" << NoWrite;
+        QTest::newRow("ratio nan") << 1 << 1 << 4 << "nan" << "100" << NoWrite;
+        QTest::newRow("ratio decimal comma") << 1 << 1 << 4 << "120,5" << "100" << NoWrite;
+        QTest::newRow("pulse negative") << 2 << 1 << 2 << "-1" << "-1.0" << -10;
+        QTest::newRow("pulse below the chart") << 2 << 1 << 2 << "-4" << "-3.0" << -30;
+        QTest::newRow("pulse above the chart") << 2 << 1 << 2 << "7" << "5.0" << 50;
+        QTest::newRow("pulse rounds half up") << 2 << 1 << 2 << "1.25" << "1.3" << 13;
+        QTest::newRow("pulse rounds down") << 2 << 1 << 2 << "1.24" << "1.2" << 12;
+        QTest::newRow("pulse negative half") << 2 << 1 << 2 << "-0.25" << "-0.2" << -2;
+        QTest::newRow("pulse letters") << 2 << 1 << 5 << "x1" << "0.5" << NoWrite;
+        QTest::newRow("pressure above") << 3 << 1 << 7 << "60" << "50" << 150;
+        QTest::newRow("pressure below") << 3 << 1 << 7 << "-35" << "-30" << 70;
+        QTest::newRow("pressure half") << 3 << 1 << 7 << "12.5" << "13" << 113;
+        QTest::newRow("gas temperature below") << 4 << 1 << 0 << "-60" << "-50" << 50;
+        QTest::newRow("gas temperature above") << 4 << 1 << 0 << "30.5" << "30" << 130;
+        QTest::newRow("coolant") << 5 << 1 << 9 << "5" << "5" << 105;
+        QTest::newRow("coolant negative half") << 5 << 1 << 9 << "-10.5" << "-10" << 90;
+        QTest::newRow("rail rounds to the top") << 6 << 1 << 1 << "199.5" << "200" << 22;
+        QTest::newRow("rail") << 6 << 1 << 1 << "120" << "120" << -58;
+        QTest::newRow("rail retyped as it was") << 6 << 1 << 1 << "100" << "100" << NoWrite;
+        QTest::newRow("rail letters") << 6 << 1 << 1 << "hundred" << "100" << NoWrite;
+        QTest::newRow("breakpoint: pressure below its left neighbour") << 3 << 0 << 6 << "0.95" << "1.1" << NoWrite;
+        QTest::newRow("breakpoint: pressure above its right neighbour") << 3 << 0 << 4 << "1.05" << "0.9" << NoWrite;
+        QTest::newRow("breakpoint: pressure last below its left neighbour") << 3 << 0 << 11 << "1.45" << "1.6" << NoWrite;
+        QTest::newRow("breakpoint: pressure between") << 3 << 0 << 4 << "0.95" << "0.95" << 95;
+        QTest::newRow("breakpoint: pressure equal to the left") << 3 << 0 << 4 << "0.8" << "0.8" << 80;
+        QTest::newRow("breakpoint: pressure equal to the right") << 3 << 0 << 4 << "1.0" << "1" << 100;
+        QTest::newRow("breakpoint: pressure last above the range") << 3 << 0 << 11 << "3" << "2.1" << 210;
+        QTest::newRow("breakpoint: pressure first kept above its right neighbour") << 3 << 0 << 0 << "0.1" << "0.5" << NoWrite;
+        QTest::newRow("breakpoint: pressure rounds half up") << 3 << 0 << 4 << "0.905" << "0.91" << 91;
+        QTest::newRow("breakpoint: pressure letters") << 3 << 0 << 4 << "one" << "0.9" << NoWrite;
+        QTest::newRow("breakpoint: ratio two bytes") << 1 << 0 << 5 << "3.5" << "3.5" << 3500;
+        QTest::newRow("breakpoint: ratio exact to the microsecond") << 1 << 0 << 5 << "3.2345" << "3.235" << 3235;
+        QTest::newRow("breakpoint: ratio first at the low end") << 1 << 0 << 0 << "0" << "0" << 0;
+        QTest::newRow("breakpoint: ratio last beyond the range") << 1 << 0 << 11 << "40" << "35" << 35000;
+        QTest::newRow("breakpoint: pulse two decimals") << 2 << 0 << 1 << "1.01" << "1.01" << 1010;
+        QTest::newRow("breakpoint: pulse 2.01 is 2010") << 2 << 0 << 3 << "2.01" << "2.01" << 2010;
+        QTest::newRow("breakpoint: gas temperature rounds") << 4 << 0 << 2 << "-10.6" << "-11" << -11;
+        QTest::newRow("breakpoint: gas temperature below the range") << 4 << 0 << 0 << "-70" << "-50" << -50;
+        QTest::newRow("breakpoint: coolant last above the range") << 5 << 0 << 11 << "120" << "100" << 100;
+        QTest::newRow("breakpoint: coolant refused") << 5 << 0 << 5 << "50" << "10" << NoWrite;
+        QTest::newRow("breakpoint: rail millivolts") << 6 << 0 << 4 << "1.605" << "1.605" << 1605;
+        QTest::newRow("breakpoint: rail last above the range") << 6 << 0 << 11 << "9" << "5" << 5000;
+        QTest::newRow("breakpoint: rail refused") << 6 << 0 << 4 << "0.5" << "1.60" << NoWrite;
         // clang-format on
     }
-    void typedValue()
+    void typedCell()
     {
         QFETCH(int, curve);
-        QFETCH(int, column);
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        QFETCH(int, raw);
-        refillBase();
-        const QList<QPointF> before = A::chart(*w(), curve)->points();
-
-        type(curve, 1, column, typed);
-
-        QCOMPARE(cell(curve, 1, column), shown);
-        QList<QPointF> expected = before;
-        if (raw == NoWrite) {
-            COMPARE_WRITES(queuedWrites(*ccp()), {});
-        } else {
-            COMPARE_WRITES(queuedWrites(*ccp()), {yWrite(curve, column, raw)});
-            QCOMPARE(element(kCurves[curve].yVar, column, 1), raw);
-            expected[column] = QPointF(cell(curve, 0, column).toDouble(), shown.toDouble());
-        }
-        QCOMPARE(A::chart(*w(), curve)->points(), expected);
-        // Activating the cell now moves on and writes nothing more.
-        CcpTestAccess::clearQueue(*ccp());
-        activate(curve, 1, column);
-        COMPARE_WRITES(queuedWrites(*ccp()), {});
-    }
-
-    // A typed breakpoint: kept in the table's range and between its
-    // neighbours; a refused one writes nothing and shows its old value.
-    void typedBreakpoint_data()
-    {
-        // clang-format off
-        QTest::addColumn<int>("curve");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("raw");
-        QTest::newRow("pressure below its left neighbour") << 3 << 6 << "0.95" << "1.1" << NoWrite;
-        QTest::newRow("pressure above its right neighbour") << 3 << 4 << "1.05" << "0.9" << NoWrite;
-        QTest::newRow("pressure last below its left neighbour") << 3 << 11 << "1.45" << "1.6" << NoWrite;
-        QTest::newRow("pressure between") << 3 << 4 << "0.95" << "0.95" << 95;
-        QTest::newRow("pressure equal to the left") << 3 << 4 << "0.8" << "0.8" << 80;
-        QTest::newRow("pressure equal to the right") << 3 << 4 << "1.0" << "1" << 100;
-        QTest::newRow("pressure last above the range") << 3 << 11 << "3" << "2.1" << 210;
-        QTest::newRow("pressure first kept above its right neighbour") << 3 << 0 << "0.1" << "0.5" << NoWrite;
-        QTest::newRow("pressure rounds half up") << 3 << 4 << "0.905" << "0.91" << 91;
-        QTest::newRow("pressure letters") << 3 << 4 << "one" << "0.9" << NoWrite;
-        QTest::newRow("ratio two bytes") << 1 << 5 << "3.5" << "3.5" << 3500;
-        QTest::newRow("ratio exact to the microsecond") << 1 << 5 << "3.2345" << "3.235" << 3235;
-        QTest::newRow("ratio first at the low end") << 1 << 0 << "0" << "0" << 0;
-        QTest::newRow("ratio last beyond the range") << 1 << 11 << "40" << "35" << 35000;
-        QTest::newRow("pulse two decimals") << 2 << 1 << "1.01" << "1.01" << 1010;
-        QTest::newRow("pulse 2.01 is 2010") << 2 << 3 << "2.01" << "2.01" << 2010;
-        QTest::newRow("gas temperature rounds") << 4 << 2 << "-10.6" << "-11" << -11;
-        QTest::newRow("gas temperature below the range") << 4 << 0 << "-70" << "-50" << -50;
-        QTest::newRow("coolant last above the range") << 5 << 11 << "120" << "100" << 100;
-        QTest::newRow("coolant refused") << 5 << 5 << "50" << "10" << NoWrite;
-        QTest::newRow("rail millivolts") << 6 << 4 << "1.605" << "1.605" << 1605;
-        QTest::newRow("rail last above the range") << 6 << 11 << "9" << "5" << 5000;
-        QTest::newRow("rail refused") << 6 << 4 << "0.5" << "1.60" << NoWrite;
-        // clang-format on
-    }
-    void typedBreakpoint()
-    {
-        QFETCH(int, curve);
+        QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
@@ -420,15 +353,20 @@ private slots:
         const QList<QPointF> before = A::chart(*w(), curve)->points();
         const QMap<int, QTblWidget::ColumnRange> ranges = table(curve)->columnRanges();
 
-        type(curve, 0, column, typed);
+        type(curve, row, column, typed);
 
-        QCOMPARE(cell(curve, 0, column), shown);
+        QCOMPARE(cell(curve, row, column), shown);
         QList<QPointF> expected = before;
+        const CurveNames &c = kCurves[curve];
         if (raw == NoWrite) {
             COMPARE_WRITES(queuedWrites(*ccp()), {});
+        } else if (row == 1) {
+            COMPARE_WRITES(queuedWrites(*ccp()), {yWrite(curve, column, raw)});
+            QCOMPARE(element(c.yVar, column, 1), raw);
+            expected[column] = QPointF(cell(curve, 0, column).toDouble(), shown.toDouble());
         } else {
             COMPARE_WRITES(queuedWrites(*ccp()), {xWrite(curve, column, raw)});
-            QCOMPARE(element(kCurves[curve].xVar, column, kCurves[curve].xBytes), raw);
+            QCOMPARE(element(c.xVar, column, c.xBytes), raw);
             expected[column] = QPointF(shown.toDouble(), cell(curve, 1, column).toDouble());
         }
         QCOMPARE(A::chart(*w(), curve)->points(), expected);
@@ -436,6 +374,10 @@ private slots:
         const QMap<int, QTblWidget::ColumnRange> after = table(curve)->columnRanges();
         for (int i = 0; i < 12; ++i)
             QCOMPARE(after.value(i).value, ranges.value(i).value);
+        // Activating the cell now moves on and writes nothing more.
+        CcpTestAccess::clearQueue(*ccp());
+        activate(curve, row, column);
+        COMPARE_WRITES(queuedWrites(*ccp()), {});
     }
 
     // A dragged or key-moved point: the cells show what is written, y

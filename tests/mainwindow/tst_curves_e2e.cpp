@@ -9,7 +9,7 @@
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
 #include "QTblWidget.h"
-#include "VarWrites.h"
+#include "WindowTests.h"
 #include "ui_MainGUI.h"
 
 #include <QDoubleSpinBox>
@@ -19,28 +19,13 @@
 
 using A = MainGUITestAccess;
 
-class TestCurvesE2e : public QObject
+class TestCurvesE2e : public WindowTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindowFixture> m_f;
-    MainGUI *w() const { return m_f->window(); }
-    Ui::MainGUI *ui() const { return A::ui(*w()); }
-    CCPAgreement *ccp() const { return w()->ccp(); }
-
-    EcuReadBack ecu() const { return EcuReadBack(ccp(), &m_f->sim()); }
-
 private slots:
-    void initTestCase()
-    {
-        m_f.reset(new MainWindowFixture(MainWindowFixture::Ecusim));
-        // The engine stands still, so the ECU's memory changes only by
-        // what the tool writes.
-        QVERIFY2(m_f->start({"--engine", "off"}), qPrintable(m_f->errorString()));
-        QVERIFY2(m_f->waitForReady(), qPrintable(m_f->errorString()));
-        QVERIFY(ecu().drained());
-    }
-    void cleanupTestCase() { m_f.reset(); }
+    void initTestCase() { QVERIFY(startJoined()); }
+    void cleanupTestCase() { stop(); }
 
     // The refill shows the ECU's curves as read and sends nothing.
     void refillShowsTheEcu()

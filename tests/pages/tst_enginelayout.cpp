@@ -12,7 +12,7 @@
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
 #include "TabBarForm.h"
-#include "VarWrites.h"
+#include "WindowTests.h"
 #include "fuelprocess.h"
 #include "mQToolButton.h"
 #include "mapWidget.h"
@@ -29,11 +29,6 @@ using A = MainGUITestAccess;
 using Ints = QVector<int>;
 
 namespace {
-
-QByteArray describe(const QList<MemoryWrite> &actual, const QList<MemoryWrite> &expected)
-{
-    return "actual " + describeWrites(actual) + "\nexpected " + describeWrites(expected);
-}
 
 using Entries = QList<QPair<QString, int>>;
 
@@ -58,37 +53,10 @@ void fill(QComboBox *combo, const Entries &entries)
 
 } // namespace
 
-#define COMPARE_WRITES(actual, ...)                                                                \
-    do {                                                                                           \
-        const QList<MemoryWrite> a_ = (actual);                                                    \
-        const QList<MemoryWrite> e_ = QList<MemoryWrite>(__VA_ARGS__);                             \
-        QVERIFY2(a_ == e_, describe(a_, e_).constData());                                          \
-    } while (false)
-
-class TestEngineLayout : public QObject
+class TestEngineLayout : public WindowTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindowFixture> m_f;
-    MainGUI *w() const { return m_f->window(); }
-    Ui::MainGUI *ui() const { return A::ui(*w()); }
-    CCPAgreement *ccp() const { return w()->ccp(); }
-
-    void setVar(const QString &var, int value)
-    {
-        ccp()->writeVarValue(var, value);
-        CcpTestAccess::clearQueue(*ccp());
-    }
-    MemoryWrite write(const char *var, qint64 value, int offset = 0, int bytes = 0) const
-    {
-        return varWrite(*ccp(), QString::fromLatin1(var), value, offset, bytes);
-    }
-    // As the user picks an entry: the combo moves, then says it was chosen.
-    void choose(QComboBox *combo, int index)
-    {
-        combo->setCurrentIndex(index);
-        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index)));
-    }
     bool shown(QWidget *widget) const { return !widget->isHidden(); }
     QString mapTab(int i) const { return ui()->tabBar_3->tabButton(i)->text(); }
     QString curveTab(int i) const { return ui()->tabBar_2->tabButton(i)->text(); }
@@ -174,18 +142,15 @@ class TestEngineLayout : public QObject
 private slots:
     void initTestCase()
     {
-        m_f.reset(new MainWindowFixture);
-        QVERIFY2(m_f->start(), qPrintable(m_f->errorString()));
-        CcpTestAccess::stopTimers(*ccp());
-        ccp()->m_connected = true;
+        QVERIFY(startHeld());
         // Map kind 2 takes its live quantity from the O2 sensor type.
         A::showMapKind(*w(), 2);
         fillEngineTypes();
     }
-    void cleanupTestCase() { m_f.reset(); }
+    void cleanupTestCase() { stop(); }
     void init()
     {
-        m_f->notifier().clear();
+        fixture().notifier().clear();
         CcpTestAccess::clearQueue(*ccp());
         fill(ui()->m_ParaoSenserTypeC, kPlainO2);
         A::setEngineType(*w(), 0);
@@ -297,7 +262,7 @@ private slots:
         fill(ui()->m_ParaoSenserTypeC, entries);
         presetO2Items(true);
 
-        choose(ui()->m_ParaoSenserTypeC, index);
+        QVERIFY(chooseEntry(ui()->m_ParaoSenserTypeC, index));
 
         COMPARE_WRITES(queuedWrites(*ccp()), {write("O2_Senser_Type_C", code)});
         QCOMPARE(A::o2SensorType(*w()), code);
@@ -320,7 +285,7 @@ private slots:
     {
         ui()->m_ParaoSenserTypeC->clear();
         ui()->m_ParaoSenserTypeC->addItems({"a", "b", "c", "d"});
-        choose(ui()->m_ParaoSenserTypeC, 3);
+        QVERIFY(chooseEntry(ui()->m_ParaoSenserTypeC, 3));
         COMPARE_WRITES(queuedWrites(*ccp()), {write("O2_Senser_Type_C", 3)});
     }
 
@@ -404,7 +369,7 @@ private slots:
         if (ui()->m_ParacylinderTypeC->count() == 7)
             ui()->m_ParacylinderTypeC->addItem(QStringLiteral("?"));
 
-        choose(ui()->m_ParacylinderTypeC, index);
+        QVERIFY(chooseEntry(ui()->m_ParacylinderTypeC, index));
 
         COMPARE_WRITES(queuedWrites(*ccp()),
                        written < 0 ? QList<MemoryWrite>()
@@ -452,7 +417,7 @@ private slots:
         A::setCylinderNum(*w(), 4);
         A::applyCylinderLayout(*w());
 
-        choose(ui()->m_ParaengineTypeC, index);
+        QVERIFY(chooseEntry(ui()->m_ParaengineTypeC, index));
 
         const bool mixed = index >= 4;
         QList<MemoryWrite> expected = {write("Engine_Type_C", index)};
@@ -522,7 +487,7 @@ private slots:
         }
         CcpTestAccess::clearQueue(*ccp());
 
-        choose(ui()->m_ParafuleTypeC, index);
+        QVERIFY(chooseEntry(ui()->m_ParafuleTypeC, index));
 
         const bool lpg = index == 1;
         const int setPoint = lpg ? 120 : 180;
@@ -572,13 +537,13 @@ private slots:
         setVar(QStringLiteral("Fuel_State"), fuelState);
         A::setConnHardwareVer(*w(), hardware);
 
-        choose(ui()->m_ParafuelInjectType, index);
+        QVERIFY(chooseEntry(ui()->m_ParafuelInjectType, index));
 
         COMPARE_WRITES(queuedWrites(*ccp()),
                        written < 0 ? QList<MemoryWrite>()
                                    : QList<MemoryWrite> {write("Fuel_Inject_Type", written)});
         QCOMPARE(queuedReads(*ccp()).value(0), varAddress(*ccp(), "Fuel_State"));
-        QVERIFY(m_f->notifier().messages().isEmpty());
+        QVERIFY(fixture().notifier().messages().isEmpty());
         QVERIFY(!A::timer(*w(), "m_fuelActionTimer")->isActive());
         QCOMPARE(ui()->tabBar_3->isTabVisible(5), tab5);
     }
@@ -603,12 +568,12 @@ private slots:
         QFETCH(int, shownIndex);
         setVar(QStringLiteral("Fuel_State"), 3);
         setVar(QStringLiteral("Fuel_Inject_Type"), ecuMode);
-        m_f->notifier().queueAnswer(yes ? Notifier::Yes : Notifier::No);
+        fixture().notifier().queueAnswer(yes ? Notifier::Yes : Notifier::No);
 
-        choose(ui()->m_ParafuelInjectType, 4);
+        QVERIFY(chooseEntry(ui()->m_ParafuelInjectType, 4));
 
-        QCOMPARE(m_f->notifier().messages().size(), 1);
-        const Notifier::Message m = m_f->notifier().messages().first();
+        QCOMPARE(fixture().notifier().messages().size(), 1);
+        const Notifier::Message m = fixture().notifier().messages().first();
         QCOMPARE(m.kind, Notifier::Warning);
         QCOMPARE(m.title, QStringLiteral("警告"));
         QCOMPARE(m.text, QStringLiteral("更改喷射方式需要先将系统转为燃油，是否确认更改？"));
@@ -651,10 +616,10 @@ private slots:
     void petrolSequenceTiming()
     {
         setVar(QStringLiteral("Fuel_State"), 3);
-        m_f->notifier().queueAnswer(Notifier::Yes);
+        fixture().notifier().queueAnswer(Notifier::Yes);
         QElapsedTimer clock;
         clock.start();
-        choose(ui()->m_ParafuelInjectType, 2);
+        QVERIFY(chooseEntry(ui()->m_ParafuelInjectType, 2));
         QCOMPARE(ccp()->getVarValue(QStringLiteral("Fuel_State")), 0);
         QVERIFY(
             waitUntil([&] { return ccp()->getVarValue(QStringLiteral("Fuel_State")) == 1; }, 8000));
@@ -706,13 +671,13 @@ private slots:
         setVar(QStringLiteral("Fuel_State"), fuelState);
         ui()->m_ParafuelInjectType->setCurrentIndex(1);
         if (answer)
-            m_f->notifier().queueAnswer(Notifier::Button(answer));
+            fixture().notifier().queueAnswer(Notifier::Button(answer));
 
         ui()->CylinderRecacu_btn->click();
 
-        QCOMPARE(m_f->notifier().messages().size(), answer ? 1 : 0);
+        QCOMPARE(fixture().notifier().messages().size(), answer ? 1 : 0);
         if (answer)
-            QCOMPARE(m_f->notifier().messages().first().text,
+            QCOMPARE(fixture().notifier().messages().first().text,
                      QStringLiteral("计算缸序需要先将系统转为燃油，是否确认更改？"));
         QCOMPARE(A::timer(*w(), "m_fuelActionTimer")->isActive(), runs);
         if (!runs) {

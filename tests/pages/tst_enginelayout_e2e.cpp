@@ -8,7 +8,7 @@
 #include "MainGUI.h"
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
-#include "VarWrites.h"
+#include "WindowTests.h"
 #include "fuelprocess.h"
 #include "ui_MainGUI.h"
 
@@ -21,44 +21,26 @@
 
 using A = MainGUITestAccess;
 
-class TestEngineLayoutE2e : public QObject
+class TestEngineLayoutE2e : public WindowTestCase
 {
     Q_OBJECT
-
-    std::unique_ptr<MainWindowFixture> m_f;
-    MainGUI *w() const { return m_f->window(); }
-    Ui::MainGUI *ui() const { return A::ui(*w()); }
-    CCPAgreement *ccp() const { return w()->ccp(); }
-    EcuReadBack ecu() const { return EcuReadBack(ccp(), &m_f->sim()); }
-    MemoryWrite write(const char *var, qint64 value, int offset = 0, int bytes = 0) const
-    {
-        return varWrite(*ccp(), QString::fromLatin1(var), value, offset, bytes);
-    }
-    void choose(QComboBox *combo, int index)
-    {
-        combo->setCurrentIndex(index);
-        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index)));
-    }
 
 private slots:
     void initTestCase()
     {
-        m_f.reset(new MainWindowFixture(MainWindowFixture::Ecusim));
-        QVERIFY2(m_f->start({"--engine", "off"}), qPrintable(m_f->errorString()));
-        QVERIFY2(m_f->waitForReady(), qPrintable(m_f->errorString()));
-        QVERIFY(ecu().drained());
+        QVERIFY(startJoined());
         ui()->m_ParaengineTypeC->clear();
         for (const char *name :
              {"标准", "增压", "标准直喷", "增压直喷", "Mixed jet", "Mixed jet Turbo"})
             ui()->m_ParaengineTypeC->addItem(QString::fromUtf8(name));
     }
-    void cleanupTestCase() { m_f.reset(); }
+    void cleanupTestCase() { stop(); }
 
     // Engine type 5: the type, four cylinders and the boosted rail table.
     void engineType5()
     {
         const int before = ecu().commandsSent();
-        choose(ui()->m_ParaengineTypeC, 5);
+        QVERIFY(chooseEntry(ui()->m_ParaengineTypeC, 5));
         QList<MemoryWrite> expected = {write("Engine_Type_C", 5), write("Cylinder_Type_C", 4)};
         const int boosted[12] = {30, 40, 50, 60, 70, 80, 100, 120, 150, 180, 210, 240};
         for (int k = 0; k < 12; ++k)
@@ -78,7 +60,7 @@ private slots:
             ui()->m_ParagasPressureMinC->setValue(0.8);
         }
         const int before = ecu().commandsSent();
-        choose(ui()->m_ParafuleTypeC, 1);
+        QVERIFY(chooseEntry(ui()->m_ParafuleTypeC, 1));
         QList<MemoryWrite> expected
             = {write("Gas_Press_Set_C", 120), write("Gas_Pressure_Min_C", 60)};
         for (int i = 0; i < 12; ++i)
@@ -103,12 +85,12 @@ private slots:
         ccp()->writeVarValue(QStringLiteral("Fuel_State"), 3);
         ccp()->writeVarValue(QStringLiteral("Fuel_Inject_Type"), 0);
         QVERIFY(ecu().holds(write("Fuel_State", 3)));
-        m_f->notifier().queueAnswer(yes ? Notifier::Yes : Notifier::No);
+        fixture().notifier().queueAnswer(yes ? Notifier::Yes : Notifier::No);
         const int before = ecu().commandsSent();
         QElapsedTimer clock;
         clock.start();
 
-        choose(ui()->m_ParafuelInjectType, 3);
+        QVERIFY(chooseEntry(ui()->m_ParafuelInjectType, 3));
 
         if (!yes) {
             QVERIFY(ecu().drained());

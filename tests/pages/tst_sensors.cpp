@@ -12,7 +12,7 @@
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
 #include "TabBarForm.h"
-#include "VarWrites.h"
+#include "WindowTests.h"
 #include "mQToolButton.h"
 #include "ui_MainGUI.h"
 
@@ -28,45 +28,10 @@ using A = MainGUITestAccess;
 using Ints = QVector<int>;
 using Doubles = QVector<double>;
 
-namespace {
-
-QByteArray describe(const QList<MemoryWrite> &actual, const QList<MemoryWrite> &expected)
-{
-    return "actual " + describeWrites(actual) + "\nexpected " + describeWrites(expected);
-}
-
-} // namespace
-
-#define COMPARE_WRITES(actual, ...)                                                                \
-    do {                                                                                           \
-        const QList<MemoryWrite> a_ = (actual);                                                    \
-        const QList<MemoryWrite> e_ = QList<MemoryWrite>(__VA_ARGS__);                             \
-        QVERIFY2(a_ == e_, describe(a_, e_).constData());                                          \
-    } while (false)
-
-class TestSensors : public QObject
+class TestSensors : public WindowTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindowFixture> m_f;
-    MainGUI *w() const { return m_f->window(); }
-    Ui::MainGUI *ui() const { return A::ui(*w()); }
-    CCPAgreement *ccp() const { return w()->ccp(); }
-
-    void setVar(const QString &var, int value)
-    {
-        ccp()->writeVarValue(var, value);
-        CcpTestAccess::clearQueue(*ccp());
-    }
-    MemoryWrite write(const char *var, qint64 value) const
-    {
-        return varWrite(*ccp(), QString::fromLatin1(var), value);
-    }
-    void choose(QComboBox *combo, int index)
-    {
-        combo->setCurrentIndex(index);
-        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index)));
-    }
     bool shown(QWidget *widget) const { return !widget->isHidden(); }
     std::array<QDoubleSpinBox *, 4> levelBoxes() const
     {
@@ -86,10 +51,7 @@ class TestSensors : public QObject
 private slots:
     void initTestCase()
     {
-        m_f.reset(new MainWindowFixture);
-        QVERIFY2(m_f->start(), qPrintable(m_f->errorString()));
-        CcpTestAccess::stopTimers(*ccp());
-        ccp()->m_connected = true;
+        QVERIFY(startHeld());
         // As the binding of the minimum gas pulse does: a change writes,
         // unless the program is setting the box.
         connect(ui()->m_ParaInj_Gas_Time_Min_C, qOverload<double>(&QDoubleSpinBox::valueChanged),
@@ -97,7 +59,7 @@ private slots:
                     w()->writeUserVar(QStringLiteral("Inj_Gas_Time_Min_C"), qRound(v * 1000));
                 });
     }
-    void cleanupTestCase() { m_f.reset(); }
+    void cleanupTestCase() { stop(); }
     void init()
     {
         CcpTestAccess::clearQueue(*ccp());
@@ -118,7 +80,7 @@ private slots:
             MainGUI::ProgramSet before(w());
             ui()->m_ParaInj_Gas_Time_Min_C->setValue(3.0);
         }
-        choose(ui()->m_PararailTpyeC, 3);
+        QVERIFY(chooseEntry(ui()->m_PararailTpyeC, 3));
         COMPARE_WRITES(queuedWrites(*ccp()), {write("Rail_Tpye_C", 3)});
         QTimer *timer = A::timer(*w(), "RailTypeActionTimer");
         QVERIFY(timer->isActive());
@@ -159,10 +121,10 @@ private slots:
     {
         QElapsedTimer clock;
         clock.start();
-        choose(ui()->m_PararailTpyeC, 1);
+        QVERIFY(chooseEntry(ui()->m_PararailTpyeC, 1));
         QVERIFY(waitUntil([&] { return clock.elapsed() >= 500; }, 2000));
         QCOMPARE(A::railTypeCnt(*w()) > 0, true);
-        choose(ui()->m_PararailTpyeC, 2);
+        QVERIFY(chooseEntry(ui()->m_PararailTpyeC, 2));
         QVERIFY(waitUntil([&] { return readsOf("Inj_Gas_Time_Min_C") >= 1; }, 5000));
         const qint64 first = clock.elapsed();
         QVERIFY(waitUntil([&] { return readsOf("Inj_Gas_Time_Min_C") >= 2; }, 5000));
@@ -209,7 +171,7 @@ private slots:
         }
         ui()->m_GasInfo_W->setVisible(!group);
 
-        choose(ui()->m_ParagasPresMeterTpyeC, type);
+        QVERIFY(chooseEntry(ui()->m_ParagasPresMeterTpyeC, type));
 
         COMPARE_WRITES(queuedWrites(*ccp()), {write("GasPresMeterTpye_C", type)});
         for (int i = 0; i < 4; ++i)
@@ -246,7 +208,7 @@ private slots:
         QFETCH(int, counts);
         for (int i = 0; i < 4; ++i)
             setVar(QStringLiteral("GasPresMeterLev%1_C").arg(i + 1), 1000 * i + 100);
-        choose(ui()->m_ParagasPresMeterTpyeC, type);
+        QVERIFY(chooseEntry(ui()->m_ParagasPresMeterTpyeC, type));
         CcpTestAccess::clearQueue(*ccp());
 
         levelBoxes()[size_t(box)]->setValue(volts);
@@ -260,7 +222,7 @@ private slots:
         // A user's edit, then the points shown again by the program: the
         // box shows the ECU and is not written.
         levelBoxes()[size_t(box)]->setValue(volts == 1.0 ? 2.0 : 1.0);
-        choose(ui()->m_ParagasPresMeterTpyeC, type);
+        QVERIFY(chooseEntry(ui()->m_ParagasPresMeterTpyeC, type));
         CcpTestAccess::clearQueue(*ccp());
         ui()->m_gasbtnAccept->click();
         COMPARE_WRITES(queuedWrites(*ccp()), {});
@@ -269,7 +231,7 @@ private slots:
     // Accepting with a type without points writes nothing.
     void gasLevelAcceptWithoutPoints()
     {
-        choose(ui()->m_ParagasPresMeterTpyeC, 2);
+        QVERIFY(chooseEntry(ui()->m_ParagasPresMeterTpyeC, 2));
         levelBoxes()[0]->setValue(4.0);
         {
             MainGUI::ProgramSet choiceShown(w());
@@ -290,7 +252,7 @@ private slots:
     void leakSensor()
     {
         QFETCH(int, index);
-        choose(ui()->m_ParagasLeakSensorConnetedC, index);
+        QVERIFY(chooseEntry(ui()->m_ParagasLeakSensorConnetedC, index));
         COMPARE_WRITES(queuedWrites(*ccp()), {write("Gas_Leak_Sensor_Conneted_C", index)});
         QCOMPARE(shown(ui()->m_ParagasLeakSensorConnetedDalayC), index > 0);
         QCOMPARE(shown(ui()->label_112), index > 0);
@@ -323,7 +285,7 @@ private slots:
         combo->addItem(QStringLiteral("?"));
         ui()->m_GasInfo_W_2->setVisible(!pulseLimits);
         ui()->m_GasInfo_W_4->show();
-        choose(combo, index);
+        QVERIFY(chooseEntry(combo, index));
         COMPARE_WRITES(queuedWrites(*ccp()), {write("Map_Correction_Ritio_C", written)});
         QCOMPARE(shown(ui()->m_GasInfo_W_2), pulseLimits);
         QVERIFY(!shown(ui()->m_GasInfo_W_4));
@@ -442,7 +404,7 @@ private slots:
         ui()->m_ParaspeedSignalTypeC->setCurrentIndex(2);
         ui()->m_ParaspeedSignalTypeC1->setCurrentIndex(1);
 
-        choose(combo, 0);
+        QVERIFY(chooseEntry(combo, 0));
 
         QList<MemoryWrite> expected;
         if (speedNum >= 0)
@@ -496,7 +458,7 @@ private slots:
             setVar(QStringLiteral("Inj_Speed_Num_C"), speedNum);
             ui()->m_ParacrankshaftOutputSig->setVisible(preset);
             ui()->label_44->setVisible(preset);
-            choose(ui()->m_ParaspeedSignalTypeC, index);
+            QVERIFY(chooseEntry(ui()->m_ParaspeedSignalTypeC, index));
             COMPARE_WRITES(queuedWrites(*ccp()),
                            written < 0
                                ? QList<MemoryWrite>()
@@ -556,7 +518,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, currentWidth);
         QFETCH(bool, cutTime);
-        choose(ui()->m_InjSimType, index);
+        QVERIFY(chooseEntry(ui()->m_InjSimType, index));
         COMPARE_WRITES(queuedWrites(*ccp()), {write("Inj_Con_Type_C", index)});
         QCOMPARE(shown(ui()->InjSiuCurrWide), currentWidth);
         QCOMPARE(shown(ui()->InjCurrSiuTimeLab), currentWidth);
@@ -576,7 +538,7 @@ private slots:
         QFETCH(int, index);
         for (QWidget *x : residualRow())
             x->setVisible(index != 1);
-        choose(ui()->m_Inj_Add_En, index);
+        QVERIFY(chooseEntry(ui()->m_Inj_Add_En, index));
         COMPARE_WRITES(queuedWrites(*ccp()), {write("Inj_Add_En", index)});
         for (QWidget *x : residualRow())
             QCOMPARE(shown(x), index == 1);

@@ -9,7 +9,7 @@
 #include "MainGUI.h"
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
-#include "VarWrites.h"
+#include "WindowTests.h"
 #include "ui_MainGUI.h"
 
 #include <QComboBox>
@@ -20,25 +20,13 @@
 
 using A = MainGUITestAccess;
 
-class TestSensorsE2e : public QObject
+class TestSensorsE2e : public WindowTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindowFixture> m_f;
-    MainGUI *w() const { return m_f->window(); }
-    Ui::MainGUI *ui() const { return A::ui(*w()); }
-    CCPAgreement *ccp() const { return w()->ccp(); }
-    EcuReadBack ecu() const { return EcuReadBack(ccp(), &m_f->sim()); }
-
 private slots:
-    void initTestCase()
-    {
-        m_f.reset(new MainWindowFixture(MainWindowFixture::Ecusim));
-        QVERIFY2(m_f->start({"--engine", "off"}), qPrintable(m_f->errorString()));
-        QVERIFY2(m_f->waitForReady(), qPrintable(m_f->errorString()));
-        QVERIFY(ecu().drained());
-    }
-    void cleanupTestCase() { m_f.reset(); }
+    void initTestCase() { QVERIFY(startJoined()); }
+    void cleanupTestCase() { stop(); }
 
     void railTypeReread()
     {
@@ -49,8 +37,7 @@ private slots:
         CcpTestAccess::setMirror(*ccp(), ecuValue.addr, QByteArray("\x02\xBC", 2)); // 700
         const int before = ecu().commandsSent();
 
-        ui()->m_PararailTpyeC->setCurrentIndex(4);
-        QVERIFY(QMetaObject::invokeMethod(ui()->m_PararailTpyeC, "activated", Q_ARG(int, 4)));
+        QVERIFY(chooseEntry(ui()->m_PararailTpyeC, 4));
 
         QVERIFY(waitUntil([&] { return A::railTypeCnt(*w()) >= 40; }, 3000));
         QCOMPARE(ui()->m_ParaInj_Gas_Time_Min_C->value(), 0.7);
