@@ -8,7 +8,15 @@
 
 bool EcuReadBack::drained() const
 {
-    return waitUntil([this] { return CcpTestAccess::queue(*m_ccp).isEmpty(); }, 10000);
+    // Long enough for a link that was lost on a loaded machine to connect
+    // again and read everything anew.
+    if (waitUntil([this] { return CcpTestAccess::queue(*m_ccp).isEmpty(); }, 30000))
+        return true;
+    const QList<QByteArray> cros = CcpTestAccess::queuedCros(*m_ccp);
+    qWarning("the link's queue did not drain: state %d, %d commands, the first %s",
+             int(m_ccp->getSoftRunState()), int(cros.size()),
+             cros.isEmpty() ? "" : cros.first().toHex(' ').constData());
+    return false;
 }
 
 bool EcuReadBack::holds(const QString &var, int offset, const QByteArray &bytes) const

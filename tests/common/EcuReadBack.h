@@ -13,7 +13,8 @@ class EcusimFixture;
 //
 // holds() reads the bytes back from the ECU into a mirror spoilt
 // beforehand, so a match can only have come over the cable. The link's
-// queue is drained first (false when it does not drain within 10 s).
+// queue is drained first (false, with the queue described, when it does
+// not drain within 30 s).
 class EcuReadBack
 {
 public:

@@ -627,8 +627,10 @@ private slots:
         QCOMPARE(ccp()->getVarValue(QStringLiteral("Fuel_Inject_Type")), 4);
         QVERIFY(waitUntil([&] { return !A::fuelProcess(*w())->isVisible(); }, 3000));
         const qint64 closedAt = clock.elapsed();
-        QVERIFY2(gasAt >= 4900 && gasAt < 6500, qPrintable(QString::number(gasAt)));
-        QVERIFY2(closedAt >= 5900 && closedAt < 7500, qPrintable(QString::number(closedAt)));
+        // The toolkit's coarse timers may fire up to 5 % early; a loaded
+        // machine makes them late.
+        QVERIFY2(gasAt >= 4700 && gasAt < 6500, qPrintable(QString::number(gasAt)));
+        QVERIFY2(closedAt >= 5650 && closedAt < 7500, qPrintable(QString::number(closedAt)));
     }
 
     // A second start during a run keeps the count: the run still ends at

@@ -100,9 +100,11 @@ private slots:
         }
         QVERIFY(ecu().holds(write("Fuel_State", 0)));
         QVERIFY(clock.elapsed() < 4000);
+        // Six ticks of 1 s; the toolkit's coarse timers may fire up to 5 %
+        // early, a loaded machine makes them late.
         QVERIFY(waitUntil([&] { return !A::fuelProcess(*w())->isVisible(); }, 9000));
         const qint64 closed = clock.elapsed();
-        QVERIFY2(closed >= 5900 && closed < 8000, qPrintable(QString::number(closed)));
+        QVERIFY2(closed >= 5650 && closed < 8000, qPrintable(QString::number(closed)));
         QVERIFY(ecu().holds(write("Fuel_Inject_Type", 5)));
         QVERIFY(ecu().holds(write("Fuel_State", 1)));
         QCOMPARE(ecu().writesSentSince(before),
