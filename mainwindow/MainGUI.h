@@ -273,8 +273,32 @@ private slots:
     void setTblData_4(int idx, QPointF pint);
     void setTblData_5(int idx, QPointF pint);
     void setTblData_6(int idx, QPointF pint);
-    // The work point of the gas-pressure curve changed.
-    void on_m_PressureWork_Spin_valueChanged(double value);
+    void on_m_SpeedCrec_Tab_cellActivated(int row, int column);
+    void on_m_PulseCrec_Tab_cellActivated(int row, int column);
+    void on_m_Pressure_Tab_cellActivated(int row, int column);
+    void on_m_TempCrec_Tab_cellActivated(int row, int column);
+    void on_m_TempCrec_Tab_2_cellActivated(int row, int column);
+    void on_railPressTbl_cellActivated(int row, int column);
+    void on_m_SpeedCrecClose_Btn_clicked();
+    void on_m_SpeedCrecManul_Btn_clicked();
+    void on_m_PulseCrecClose_Btn_clicked();
+    void on_m_PulseCrecManul_Btn_clicked();
+    void on_m_PressureCrecClose_Btn_clicked();
+    void on_m_PressureCrecManul_Btn_clicked();
+    void on_m_TempCrecClose_Btn_clicked();
+    void on_m_TempCrecManul_Btn_clicked();
+    void on_m_Coolant_TempCrecClose_Btn_clicked();
+    void on_m_Coolant_TempCrecManul_Btn_clicked();
+    // The rail curve has no switch in the ECU: its pair does nothing.
+    void on_railPressCloseBtn_clicked(bool checked);
+    void on_railPressManulBtn_clicked(bool checked);
+    void on_m_SpeedCrecRst_Btn_clicked();
+    void on_m_PulseCrecRst_Btn_clicked();
+    void on_m_PressureRstClose_Btn_clicked();
+    void on_m_TempCrecRst_Btn_clicked();
+    void on_m_TempCrecRst_Btn_2_clicked();
+    void on_railPressBtn_clicked();
+    void on_m_PressureWork_Spin_valueChanged(double);
 
 private:
     // The six chart views, with their steps, ranges and titles, in the form.
@@ -284,8 +308,33 @@ private:
     static QStringList correctionChartText();
     // Row labels, header modes and alignments of the six tables.
     void setupCorrectionTables();
-    // Refills the six tables and curves from the mirror.
+    // Refills the six tables, curves and on/off pairs and the gas-pressure
+    // work point from the mirror. Writes nothing.
     void updateCrecTables();
+    // The chart of curve n (1 to 6; see CorrectionCurve), or nullptr.
+    ChartView *curveChart(int n) const;
+    // Rows and chart of curve n from the mirror; withRanges also recomputes
+    // the columns of the live cursor.
+    void fillCurve(int n, bool withRanges);
+    // A user's edit of a cell was committed (the editor closed), or the cell
+    // was activated: the typed text is applied and the cursor moves on.
+    void curveCellCommitted(int n, int row, int column);
+    void curveCellActivated(int n, int row, int column);
+    void applyCurveCell(int n, int row, int column);
+    void dragCurvePoint(int n, int idx, QPointF point);
+    void switchCurve(int n, bool on);
+    void showCurveSwitch(int n, bool on);
+    void restoreFactoryCurve(int n);
+    // Shows the gas-pressure work point (bar) in m_PressureWork_Spin as the
+    // program; when the shown value changes, the pressure curve's
+    // breakpoints are rebuilt around it in table and chart. Writes nothing;
+    // true when the value changed. A caller whose user's action owns the
+    // new work point then writes it with writeWorkPoint().
+    bool showWorkPoint(double bar);
+    // Writes the breakpoints around the shown work point into Press_Gain_x,
+    // and with setPoint also Gas_Press_Set_C.
+    void writeWorkPoint(bool setPoint);
+    void rebuildWorkPointAxis();
 
     // The chart captions: x caption, y caption and tooltip format of the
     // speed, pulse, pressure, gas-temperature, coolant and rail charts.
@@ -560,10 +609,57 @@ private:
     // ==== engine, cylinder and injector layout (pages/EngineLayout.cpp) ====
 private slots:
     void m_fuelActionTimerTo();
+    void on_m_ParacylinderTypeC_activated(int index);
+    void on_m_ParaengineTypeC_activated(int index);
+    void on_m_ParaoSenserTypeC_activated(int index);
+    void on_m_ParafuleTypeC_activated(int index);
+    void on_m_ParafuelInjectType_activated(int index);
+    void on_CylinderRecacu_btn_clicked();
+    void on_m_ParacorrectDelegateBtn1_clicked();
+    void on_m_ParacorrectDelegateBtn2_clicked();
+    void on_m_ParacorrectDelegateBtn3_clicked();
+    void on_m_ParacorrectDelegateBtn4_clicked();
+    void on_m_ParacorrectDelegateBtn5_clicked();
+    void on_m_ParacorrectDelegateBtn6_clicked();
+    void on_m_ParacorrectDelegateBtn7_clicked();
+    void on_m_ParacorrectDelegateBtn8_clicked();
+    void on_m_Bank1Sel1_clicked();
+    void on_m_Bank1Sel2_clicked();
+    void on_m_Bank1Sel3_clicked();
+    void on_m_Bank1Sel4_clicked();
+    void on_m_Bank1Sel5_clicked();
+    void on_m_Bank1Sel6_clicked();
+    void on_m_Bank1Sel7_clicked();
+    void on_m_Bank1Sel8_clicked();
 
 private:
+    // The layout rules. They set rows, captions, tabs and members from the
+    // values given or read from the mirror, and never write to the ECU.
     // The per-cylinder rows from m_cylinderNum and m_engineType.
     void applyCylinderLayout();
+    // The O2 and rail inputs of the live panel and the sensor page, the map
+    // and curve tabs and the map editor's live variable for an O2 sensor
+    // type code (the item data of the O2 sensor choice's entries).
+    void applyO2SensorType(int type);
+    // Selects the O2 sensor entry whose code O2_Senser_Type_C holds (none
+    // when no entry carries it), sets m_o2SensorType and applies the rule.
+    void reapplyO2SensorTypeFromEcu();
+    // The entry of m_ParaoSenserTypeC that carries the code; -1 for none.
+    int o2SensorEntry(int code) const;
+    // The code of entry index of m_ParaoSenserTypeC: its item data, or its
+    // position for an entry without data.
+    int o2SensorCode(int index) const;
+    // The captions of the per-cylinder time channels: mixed injection
+    // ("P1D" ... "G4P") or one injector per cylinder ("P1" ... "G8").
+    void setTimeChannelCaptions(bool mixedInjection);
+    // The live panel's second-bank trim rows.
+    void setBank2TrimRowsVisible(bool visible);
+    // Map tab 9 as the second bank's load correction.
+    void showBank2LoadTab();
+    void refreshMapEditor();
+    void startPetrolSequence();
+    void toggleInjector(int cylinder);
+    void toggleBank(int cylinder);
 
     int m_cylinderNum = 4;
     int m_engineType = 0;
@@ -576,9 +672,50 @@ private:
     // ==== sensors, sliders and dependent rows (pages/Sensors.cpp) ====
 private slots:
     void RailTypeActionTimerTo();
+    void on_m_PararailTpyeC_activated(int index);
+    void on_m_ParagasPresMeterTpyeC_activated(int index);
+    void on_m_gasbtnAccept_clicked();
+    void on_m_ParagasLeakSensorConnetedC_activated(int index);
+    void on_m_ParagasPressDiffMod_activated(int index);
+    void on_m_ParainjFuelMuliEnC_clicked(bool checked);
+    void on_m_ParainjMuliRitioCMa_clicked();
+    void on_m_ParainjMuliRitioCMi_clicked();
+    void on_m_Inj_Plus_Filter_A_clicked();
+    void on_m_Inj_Plus_Filter_I_clicked();
+    void on_m_ParainjSpeedNumC_activated(int index);
+    void on_m_ParaspeedSignalTypeC_activated(int index);
+    void on_m_Petrol_Gas_Fix_En_Box_clicked(bool checked);
+    void on_m_InjSimType_activated(int index);
+    void on_m_Inj_Add_En_activated(int index);
+    void on_m_Inj_Add_VSpeed_En_clicked(bool checked);
+    // The four gas-level boxes: a change the user makes marks the box
+    // edited, one the program makes marks it as showing the ECU.
+    void on_m_ParagasPresMeterLev1C_valueChanged(double);
+    void on_m_ParagasPresMeterLev2C_valueChanged(double);
+    void on_m_ParagasPresMeterLev3C_valueChanged(double);
+    void on_m_ParagasPresMeterLev4C_valueChanged(double);
 
 private:
+    // The four gas-level calibration points from the mirror into their
+    // boxes, in volts, in the order the level sensor type gives (type 2
+    // as stored, type 3 reversed); other types leave the boxes.
+    void showGasLevelPoints();
+    // The level input in volts, one decimal.
+    void showGasLevelInput();
+    // Shows the minimum gas pulse as the mirror holds it; writes nothing.
+    void showGasTimeMin();
+    // Dependent rows, shown or hidden as a whole.
+    void setMultiPulseRowsVisible(bool visible);
+    void setResidualPetrolRowVisible(bool visible);
+    void setVehicleSpeedRowsVisible(bool visible);
+    void setTimingAdvanceRowVisible(bool visible);
+    void stepMultiPulseRatio(int newValue);
+    void stepPulseFilter(int delta);
+
     int m_railTypeCnt = 0;
+    // Which of the four gas-level boxes the user has changed since the
+    // program last set them.
+    std::array<bool, 4> m_gasLevelEdited {{false, false, false, false}};
 
     // ==== parameter sets and factory reset (pages/ParamSets.cpp) ====
 private slots:

@@ -130,6 +130,8 @@ struct MainGUITestAccess
     // (end of live-data panel)
 
     // ---- correction curves (more) ----
+    static void updateCrecTables(MainGUI &w) { w.updateCrecTables(); }
+    static bool showWorkPoint(MainGUI &w, double bar) { return w.showWorkPoint(bar); }
     // (end of correction curves (more))
 
     // ---- oscilloscope and recordings ----
@@ -202,9 +204,24 @@ struct MainGUITestAccess
     // (end of OBD page)
 
     // ---- engine and cylinder layout ----
+    static void applyO2SensorType(MainGUI &w, int type) { w.applyO2SensorType(type); }
+    static void reapplyO2SensorTypeFromEcu(MainGUI &w) { w.reapplyO2SensorTypeFromEcu(); }
+    static void applyCylinderLayout(MainGUI &w) { w.applyCylinderLayout(); }
+    static void setCylinderNum(MainGUI &w, int n) { w.m_cylinderNum = n; }
+    static void setEngineType(MainGUI &w, int type) { w.m_engineType = type; }
+    static void setConnHardwareVer(MainGUI &w, int ver) { w.m_connHardwareVer = ver; }
+    static int fuelActionCnt(const MainGUI &w) { return w.m_fuelActionCnt; }
+    // Builds the map editor for another kind, as the map page does.
+    static void showMapKind(MainGUI &w, int kind)
+    {
+        w.m_mapType = kind;
+        w.createMapWidget();
+    }
     // (end of engine and cylinder layout)
 
     // ---- sensors and sliders ----
+    static int railTypeCnt(const MainGUI &w) { return w.m_railTypeCnt; }
+    static void setHardwareVer(MainGUI &w, int ver) { w.m_hardwareVer = ver; }
     // (end of sensors and sliders)
 
     // ---- parameter sets ----

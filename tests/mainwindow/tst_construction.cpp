@@ -47,6 +47,10 @@ class TestConstruction : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindowFixture> m_f;
+    // The set's variables as the mirror held them right after construction;
+    // later cases act as the user would and write some of them.
+    QMap<QString, qint32> m_builtMirror;
+    bool m_builtQueueEmpty = false;
     MainGUI *w() const { return m_f->window(); }
     Ui::MainGUI *ui() const { return A::ui(*w()); }
 
@@ -94,6 +98,9 @@ private slots:
         m_f.reset(new MainWindowFixture);
         QVERIFY(QDir().mkpath(m_f->appDir().path() + QStringLiteral("/userdata")));
         QVERIFY2(m_f->start(), qPrintable(m_f->errorString()));
+        for (const QString &name : CCPAgreement::paramSetNames())
+            m_builtMirror.insert(name, A::ccp(*w())->getVarValue(name));
+        m_builtQueueEmpty = CcpTestAccess::queue(*A::ccp(*w())).isEmpty();
     }
     void cleanupTestCase() { m_f.reset(); }
 
@@ -450,18 +457,21 @@ private slots:
         QCOMPARE(widget->isHidden(), hidden);
     }
 
-    void cylinderColumnsCollapsed()
+    // Every column is collapsed first; the layout rule then opens those of
+    // the four cylinders the window starts with.
+    void cylinderColumns()
     {
-        const QStringList names = {"label_62", "label_64", "label_71", "label_73",
-                                   "label_76", "label_80", "label_82", "label_84"};
-        QStringList all = names;
-        for (int i = 1; i <= 8; ++i)
-            all << QStringLiteral("m_INJ%1_Correct").arg(i)
-                << QStringLiteral("m_Bank1Sel%1").arg(i);
-        for (const QString &name : all) {
-            auto *widget = w()->findChild<QWidget *>(name);
-            QVERIFY2(widget, qPrintable(name));
-            QCOMPARE(widget->maximumWidth(), 0);
+        const QStringList captions = {"label_62", "label_64", "label_71", "label_73",
+                                      "label_76", "label_80", "label_82", "label_84"};
+        for (int i = 1; i <= 8; ++i) {
+            const int width = i <= 4 ? A::colWidth(*w()) : 0;
+            for (const QString &name :
+                 {captions.at(i - 1), QStringLiteral("m_INJ%1_Correct").arg(i),
+                  QStringLiteral("m_Bank1Sel%1").arg(i)}) {
+                auto *widget = w()->findChild<QWidget *>(name);
+                QVERIFY2(widget, qPrintable(name));
+                QCOMPARE(widget->maximumWidth(), width);
+            }
         }
     }
 
@@ -482,6 +492,8 @@ private slots:
         QCOMPARE(labels(ui()->m_OilDiagnosis_Tab), captions.mid(0, 2));
     }
 
+    // The columns and rows share the table's room: both headers stretch, so
+    // the narrow width the columns are given last has no effect.
     void correctionTableColumns()
     {
         for (QTableWidget *t : {static_cast<QTableWidget *>(ui()->m_SpeedCrec_Tab),
@@ -490,9 +502,10 @@ private slots:
                                 static_cast<QTableWidget *>(ui()->m_TempCrec_Tab),
                                 static_cast<QTableWidget *>(ui()->m_TempCrec_Tab_2),
                                 static_cast<QTableWidget *>(ui()->railPressTbl)}) {
-            // As narrow as the header lets a column be.
             for (int c = 0; c < 12; ++c)
-                QCOMPARE(t->columnWidth(c), qMax(5, t->horizontalHeader()->minimumSectionSize()));
+                QCOMPARE(t->horizontalHeader()->sectionResizeMode(c), QHeaderView::Stretch);
+            for (int r = 0; r < 2; ++r)
+                QCOMPARE(t->verticalHeader()->sectionResizeMode(r), QHeaderView::Stretch);
         }
     }
 
@@ -515,19 +528,18 @@ private slots:
     // hardware family land in the mirror; with no ECU nothing is queued.
     void factoryValuesInTheMirror()
     {
-        CCPAgreement *ccp = A::ccp(*w());
-        QVERIFY(CcpTestAccess::queue(*ccp).isEmpty());
+        QVERIFY(m_builtQueueEmpty);
         std::unique_ptr<CCPAgreement> reference(CcpTestAccess::newIdleLink());
         QVERIFY(reference->loadParamSet(QStringLiteral(":/default_LPG_2.set")));
         int compared = 0;
         for (const QString &name : CCPAgreement::paramSetNames()) {
             if (CcpTestAccess::table(*reference).contains(name)) {
-                QCOMPARE(ccp->getVarValue(name), reference->getVarValue(name));
+                QCOMPARE(m_builtMirror.value(name), reference->getVarValue(name));
                 ++compared;
             }
         }
         QVERIFY(compared > 0);
-        QVERIFY(ccp->getVarValue(QStringLiteral("Eng_Fuel_Type_C"))
+        QVERIFY(m_builtMirror.value(QStringLiteral("Eng_Fuel_Type_C"))
                 == reference->getVarValue(QStringLiteral("Eng_Fuel_Type_C")));
     }
 
