@@ -120,6 +120,8 @@ class TestEngineLayout : public WindowTestCase
                      style);
         }
     }
+    // The longest lists the page variants give: every engine type, up to
+    // eight cylinders and both dynamic injection modes.
     void fillEngineTypes()
     {
         fill(ui()->m_ParaengineTypeC,
@@ -129,6 +131,10 @@ class TestEngineLayout : public WindowTestCase
               {"增压直喷", 3},
               {"Mixed jet", 4},
               {"Mixed jet Turbo", 5}});
+        fill(ui()->m_ParacylinderTypeC,
+             {{"1缸", 0}, {"2缸", 1}, {"3缸", 2}, {"4缸", 3}, {"5缸", 4}, {"6缸", 5}, {"8缸", 6}});
+        fill(ui()->m_ParafuelInjectType,
+             {{"顺序喷射", 0}, {"提前1缸", 1}, {"提前2缸", 2}, {"DYNAMIC1", 3}, {"DYNAMIC2", 4}});
     }
     QList<MemoryWrite> railTable(const Ints &values) const
     {

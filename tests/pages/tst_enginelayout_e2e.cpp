@@ -33,6 +33,10 @@ private slots:
         for (const char *name :
              {"标准", "增压", "标准直喷", "增压直喷", "Mixed jet", "Mixed jet Turbo"})
             ui()->m_ParaengineTypeC->addItem(QString::fromUtf8(name));
+        // The injection modes of an ECU that offers the dynamic ones.
+        ui()->m_ParafuelInjectType->clear();
+        for (const char *name : {"顺序喷射", "提前1缸", "提前2缸", "DYNAMIC1", "DYNAMIC2"})
+            ui()->m_ParafuelInjectType->addItem(QString::fromUtf8(name));
     }
     void cleanupTestCase() { stop(); }
 

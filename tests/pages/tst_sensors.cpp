@@ -52,12 +52,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(startHeld());
-        // As the binding of the minimum gas pulse does: a change writes,
-        // unless the program is setting the box.
-        connect(ui()->m_ParaInj_Gas_Time_Min_C, qOverload<double>(&QDoubleSpinBox::valueChanged),
-                w(), [this](double v) {
-                    w()->writeUserVar(QStringLiteral("Inj_Gas_Time_Min_C"), qRound(v * 1000));
-                });
     }
     void cleanupTestCase() { stop(); }
     void init()
