@@ -152,7 +152,9 @@ void CCPAgreement::sendDownloadRun(const QByteArray &data)
 
 bool CCPAgreement::sendShortUploadCmd(quint32 startAddr, qint8 dataSize)
 {
-    if (!inRamWindow(startAddr))
+    // The ECU refuses a read that runs past the end of its RAM window, and
+    // a refused command is never acknowledged: the link would count as lost.
+    if (!inRamWindow(startAddr) || !inRamWindow(startAddr + quint32(qMax<int>(dataSize, 1) - 1)))
         return false;
     QByteArray cro;
     cro.append(char(CcpShortUp));

@@ -216,7 +216,8 @@ void CCPAgreement::writeAdrValue(quint32 addr, qint32 value, qint8 byteNum)
         m_ecuMemory[addr + quint32(i)] = b;
         buffer.append(char(b));
     }
-    if (!inRamWindow(addr))
+    // Only a write that lies wholly inside the RAM window goes on the wire.
+    if (!inRamWindow(addr) || !inRamWindow(addr + quint32(qMax(n, 1) - 1)))
         return;
     sendSetMtaCmd(addr);
     if (buffer.size() <= MaxPieceSize)
@@ -269,7 +270,7 @@ void CCPAgreement::writeMapValue(const QString &varName, qint32 offset, qint8 da
         std::reverse(run.begin(), run.end());
 
     const quint32 addr = m_varTable.value(varName).addr + quint32(offset);
-    const bool onWire = inRamWindow(addr);
+    const bool onWire = inRamWindow(addr) && inRamWindow(addr + quint32(qMax(n, 1) - 1));
     if (onWire)
         sendSetMtaCmd(addr);
     for (int i = 0; i < n; ++i)
