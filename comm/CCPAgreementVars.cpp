@@ -91,6 +91,10 @@ bool CCPAgreement::loadVarTableFile(const QString &path)
         info.isSigned = table.value(QStringLiteral("signed")).toBool();
         info.multiple = table.value(QStringLiteral("multiple")).toString().toFloat();
         table.endGroup();
+        // A size no ECU memory can hold is no variable: reading it would
+        // queue reads of a negative size, or millions of them.
+        if (info.byte < 1 || info.byte > int(RamWindowEnd - RamWindowStart + 1))
+            continue;
         m_varTable.insert(group.trimmed(), info);
     }
     return !m_varTable.isEmpty();
