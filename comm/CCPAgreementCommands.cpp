@@ -280,8 +280,24 @@ void CCPAgreement::readCanData(QByteArray data)
         const int n = qMin(int(qint8(cro.at(2))), CrmMaxData);
         const quint32 addr = (quint32(quint8(cro.at(4))) << 24) | (quint32(quint8(cro.at(5))) << 16)
             | (quint32(quint8(cro.at(6))) << 8) | quint32(quint8(cro.at(7)));
-        for (int i = 0; i < n; ++i)
-            m_ecuMemory[addr + quint32(i)] = quint8(crm.at(CrmDataOffset + i));
+        // A write queued behind this read has put its value into the mirror
+        // already and will put it into the ECU once it runs: the older value
+        // the ECU answers with must not take its place.
+        quint8 writtenLater = 0; // bit i: byte i of the answer
+        for (auto it = m_cmdList.cbegin() + 1; it != m_cmdList.cend(); ++it) {
+            const int k = it->downloadedBytes();
+            if (k <= 0 || it->mta < 0)
+                continue;
+            for (int i = 0; i < n; ++i) {
+                const qint64 a = qint64(addr) + i;
+                if (a >= it->mta && a < it->mta + k)
+                    writtenLater |= quint8(1u << i);
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            if (!(writtenLater & (1u << i)))
+                m_ecuMemory[addr + quint32(i)] = quint8(crm.at(CrmDataOffset + i));
+        }
         break;
     }
     default:
