@@ -67,4 +67,30 @@ QString writeFile(const QString &relativePath, const QByteArray &bytes)
     return path;
 }
 
+QList<WrittenByte> writtenBytes(const QList<CmdEntry> &commands, const QString &what)
+{
+    QList<WrittenByte> bytes;
+    qint64 mta = -1;
+    for (const CmdEntry &e : commands) {
+        if (e.code == 0x02) { // SET_MTA
+            mta = CmdEntry::croAddress(e.cro);
+            continue;
+        }
+        const int n = e.downloadedBytes();
+        if (n <= 0)
+            continue;
+        const int offset = e.code == 0x23 ? 2 : 3; // DNLOAD_6 : DNLOAD
+        if (mta < 0 || e.mta != mta || e.cro.size() < offset + n)
+            fail(__FILE__, __LINE__, "writtenBytes",
+                 QStringLiteral("%1 queued %2 at 0x%3 after a SET_MTA to 0x%4")
+                     .arg(what, QString::fromLatin1(e.cro.toHex(' ')))
+                     .arg(e.mta, 0, 16)
+                     .arg(mta, 0, 16));
+        for (int i = 0; i < n; ++i)
+            bytes.append({quint32(mta) + quint32(i), quint8(e.cro.at(offset + i))});
+        mta += n;
+    }
+    return bytes;
+}
+
 } // namespace Fuzz

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CmdEntry.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -30,6 +33,19 @@ void setUp();
 QString appDir();
 // Writes bytes to a file below appDir() (folders created) and returns its path.
 QString writeFile(const QString &relativePath, const QByteArray &bytes);
+
+// One byte that queued commands write into ECU memory.
+struct WrittenByte
+{
+    quint32 addr;
+    quint8 value;
+};
+// The bytes a run of queued commands writes, in queue order, following the
+// transfer address from each SET_MTA through the DNLOADs after it. Other
+// commands are skipped; a DNLOAD that no SET_MTA of the run comes before, or
+// whose address differs from the one it recorded when queued, breaks an
+// invariant.
+QList<WrittenByte> writtenBytes(const QList<CmdEntry> &commands, const QString &what);
 
 // Takes bytes off the front of the input, as the targets' operations need
 // them; reads past the end give zeros, so every input is a valid program.

@@ -457,27 +457,15 @@ private:
         if (added.isEmpty())
             return; // outside the RAM window, or a value refused
         QHash<quint32, int> written;
-        qint64 mta = -1;
-        for (const CmdEntry &e : qAsConst(added)) {
-            if (e.code == CCPAgreement::CcpSetMta) {
-                mta = address(e.cro);
-                continue;
-            }
-            const int k = e.downloadedBytes();
-            FUZZ_CHECK(k > 0 && mta >= 0, QStringLiteral("%1 queued %2").arg(what, hex(e.cro)));
-            const int offset = e.code == CCPAgreement::CcpDnload6 ? 2 : 3;
-            for (int i = 0; i < k; ++i) {
-                const quint32 a = quint32(mta) + quint32(i);
-                ++written[a];
-                FUZZ_CHECK(quint8(e.cro.at(offset + i)) == now.value(a, 0),
-                           QStringLiteral("%1 sends 0x%2 for 0x%3, the mirror holds 0x%4")
-                               .arg(what)
-                               .arg(quint8(e.cro.at(offset + i)), 2, 16, QLatin1Char('0'))
-                               .arg(a, 8, 16, QLatin1Char('0'))
-                               .arg(now.value(a, 0), 2, 16, QLatin1Char('0')));
-                m_requested[a].insert(quint8(e.cro.at(offset + i)));
-            }
-            mta += k;
+        for (const Fuzz::WrittenByte &b : Fuzz::writtenBytes(added, what)) {
+            ++written[b.addr];
+            FUZZ_CHECK(b.value == now.value(b.addr, 0),
+                       QStringLiteral("%1 sends 0x%2 for 0x%3, the mirror holds 0x%4")
+                           .arg(what)
+                           .arg(b.value, 2, 16, QLatin1Char('0'))
+                           .arg(b.addr, 8, 16, QLatin1Char('0'))
+                           .arg(now.value(b.addr, 0), 2, 16, QLatin1Char('0')));
+            m_requested[b.addr].insert(b.value);
         }
         for (int i = 0; i < n; ++i) {
             FUZZ_CHECK(written.value(first + quint32(i)) == 1,

@@ -124,38 +124,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    QStringLiteral("the set wrote 0x%1, which no line names")
                        .arg(it.key(), 8, 16, QLatin1Char('0')));
 
-    qint64 mta = -1;
     QHash<quint32, quint8> lastWritten;
     for (const CmdEntry &e : queue) {
         FUZZ_CHECK(e.cro.size() == 8, QStringLiteral("command of %1 bytes").arg(e.cro.size()));
-        switch (e.code) {
-        case CCPAgreement::CcpSetMta:
-            mta = CmdEntry::croAddress(e.cro);
-            break;
-        case CCPAgreement::CcpShortUp: {
+        if (e.code == CCPAgreement::CcpShortUp) {
             const int n = quint8(e.cro.at(2));
             FUZZ_CHECK(n >= 1 && n <= 5, QStringLiteral("read of %1 bytes").arg(n));
             for (int i = 0; i < n; ++i)
                 FUZZ_CHECK(isNamed(CmdEntry::croAddress(e.cro) + quint32(i)),
                            QStringLiteral("read of a byte no line names"));
-            break;
+        } else {
+            FUZZ_CHECK(e.code == CCPAgreement::CcpSetMta || e.downloadedBytes() > 0,
+                       QStringLiteral("command 0x%1 queued").arg(e.code, 2, 16));
         }
-        case CCPAgreement::CcpDnload:
-        case CCPAgreement::CcpDnload6: {
-            FUZZ_CHECK(mta >= 0 && e.mta == mta, QStringLiteral("DNLOAD address"));
-            const int n = e.downloadedBytes();
-            const int offset = e.code == CCPAgreement::CcpDnload6 ? 2 : 3;
-            for (int i = 0; i < n; ++i) {
-                const quint32 a = quint32(mta) + quint32(i);
-                FUZZ_CHECK(isNamed(a), QStringLiteral("write of a byte no line names"));
-                lastWritten[a] = quint8(e.cro.at(offset + i));
-            }
-            mta += n;
-            break;
-        }
-        default:
-            FUZZ_CHECK(false, QStringLiteral("command 0x%1 queued").arg(e.code, 2, 16));
-        }
+    }
+    for (const Fuzz::WrittenByte &b : Fuzz::writtenBytes(queue, QStringLiteral("the set"))) {
+        FUZZ_CHECK(isNamed(b.addr), QStringLiteral("write of a byte no line names"));
+        lastWritten[b.addr] = b.value;
     }
 
     // The ECU ends up with what the mirror shows.

@@ -87,25 +87,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                .arg(it.key())
                                .arg(m.key(), 8, 16, QLatin1Char('0')));
         }
-        qint64 mta = -1;
         QSet<quint32> written;
-        for (const CmdEntry &e : CcpTestAccess::queue(*ccp)) {
+        for (const CmdEntry &e : CcpTestAccess::queue(*ccp))
             FUZZ_CHECK(e.cro.size() == 8, hex(e.cro));
-            if (e.code == CCPAgreement::CcpSetMta) {
-                mta = CmdEntry::croAddress(e.cro);
-                continue;
-            }
-            const int n = e.downloadedBytes();
-            FUZZ_CHECK(n >= 1 && mta >= 0, QStringLiteral("%1: %2").arg(it.key(), hex(e.cro)));
-            for (int i = 0; i < n; ++i) {
-                const quint32 a = quint32(mta) + quint32(i);
-                FUZZ_CHECK(a - v.addr < quint32(v.byte) && !written.contains(a),
-                           QStringLiteral("%1: written at 0x%2")
-                               .arg(it.key())
-                               .arg(a, 8, 16, QLatin1Char('0')));
-                written.insert(a);
-            }
-            mta += n;
+        for (const Fuzz::WrittenByte &b :
+             Fuzz::writtenBytes(CcpTestAccess::queue(*ccp), it.key())) {
+            FUZZ_CHECK(b.addr - v.addr < quint32(v.byte) && !written.contains(b.addr),
+                       QStringLiteral("%1: written at 0x%2")
+                           .arg(it.key())
+                           .arg(b.addr, 8, 16, QLatin1Char('0')));
+            written.insert(b.addr);
         }
         FUZZ_CHECK(written.isEmpty() || written.size() == v.byte,
                    QStringLiteral("%1: %2 of %3 bytes written")
