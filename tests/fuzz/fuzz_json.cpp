@@ -24,13 +24,19 @@ bool isNumber(const QVariant &v)
     return v.userType() == QMetaType::LongLong || v.userType() == QMetaType::Double;
 }
 
+// What a number read back from the writer's text is: the same integer; a
+// double as its 15 significant digits read back, which is 0 when they
+// overflow (1.7976931348623157e308 is written as 1.79769313486232e+308).
 bool sameNumber(const QVariant &a, const QVariant &b)
 {
     if (a.userType() == QMetaType::LongLong && b.userType() == QMetaType::LongLong)
         return a.toLongLong() == b.toLongLong();
-    const double x = a.toDouble();
+    bool ok = false;
+    double x = QString::number(a.toDouble(), 'g', 15).toDouble(&ok);
+    if (!ok)
+        x = 0.0;
     const double y = b.toDouble();
-    return std::fabs(x - y) <= 1e-14 * qMax(std::fabs(x), std::fabs(y));
+    return x == y || std::fabs(x - y) <= 1e-15 * qMax(std::fabs(x), std::fabs(y));
 }
 
 // Where two trees differ ("" when they do not).
