@@ -207,22 +207,26 @@ void CCPAgreement::rewindTransferAddress()
     // An unanswered DNLOAD may still have been carried out: only its answer
     // may have been lost. The ECU then moved its transfer address on, and the
     // same DNLOAD sent again would write its bytes after the ones it already
-    // wrote. So the address is set again first. The SET_MTA carries the
-    // DNLOAD's counter, which keeps the batch's progress where it is.
+    // wrote. So the address is set again first. The SET_MTA has a counter of
+    // its own: the DNLOAD's late answer, still on its way, must not pass for
+    // the SET_MTA's, or a SET_MTA the ECU never carried out would count as
+    // done and the DNLOAD would land after its bytes. It is no part of any
+    // batch, so the batch's progress stays where the DNLOAD has it.
     CmdEntry &download = m_cmdList.first();
     download.sent.invalidate();
+    const quint32 ctr = nextCounter();
 
     CmdEntry setMta;
     setMta.code = CcpSetMta;
     setMta.cro.append(char(CcpSetMta));
-    setMta.cro.append(char(quint8(download.ctr)));
+    setMta.cro.append(char(quint8(ctr)));
     setMta.cro.append(char(0x00)); // MTA number 0
     setMta.cro.append(char(0x00)); // address extension
     appendAddress(&setMta.cro, quint32(download.mta));
     setMta.status = CmdEntry::Pending;
     setMta.tries = 0;
-    setMta.ctr = download.ctr;
-    setMta.outOfBatch = download.outOfBatch;
+    setMta.ctr = qint32(ctr);
+    setMta.outOfBatch = true;
     m_cmdList.prepend(setMta);
 }
 
