@@ -103,6 +103,7 @@ struct Figures
     int readyUnderFaults = 0;
     int lostLinks = 0;
     int recovered = 0;
+    int unexpectedLosses = 0; // lost under faults of only a few resends
     int writes = 0;
     int bytesLanded = 0;
     QMap<QString, int> faults;
@@ -228,8 +229,10 @@ public:
         } else {
             ++m_figures->lostLinks;
             problem = checkLost();
-            if (problem.isEmpty() && !expectLoss)
-                qInfo("round %d: the link was lost under faults it should survive", number);
+            if (problem.isEmpty() && !expectLoss) {
+                ++m_figures->unexpectedLosses;
+                qInfo("round %d: the link was lost under faults it should survive", total);
+            }
         }
         cancelWrites();
 
@@ -436,11 +439,12 @@ private slots:
         QStringList faults;
         for (auto it = figures.faults.cbegin(); it != figures.faults.cend(); ++it)
             faults << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-        qInfo("link rounds: %d, ready under faults %d, lost %d and recovered %d; %d writes, %d "
-              "bytes written by the ECU, %lld commands in %lld s; faults injected: %s",
-              figures.rounds, figures.readyUnderFaults, figures.lostLinks, figures.recovered,
-              figures.writes, figures.bytesLanded, figures.commands, figures.ms / 1000,
-              qPrintable(faults.join(QLatin1String(", "))));
+        qInfo("link rounds: %d, ready under faults %d, lost %d (%d of them under faults of a few "
+              "resends) and recovered %d; %d writes, %d bytes written by the ECU, %lld commands "
+              "in %lld s; faults injected: %s",
+              figures.rounds, figures.readyUnderFaults, figures.lostLinks, figures.unexpectedLosses,
+              figures.recovered, figures.writes, figures.bytesLanded, figures.commands,
+              figures.ms / 1000, qPrintable(faults.join(QLatin1String(", "))));
     }
 
     void downloadRounds()
