@@ -152,7 +152,9 @@ void CCPAgreement::sendDownloadRun(const QByteArray &data)
 
 bool CCPAgreement::sendShortUploadCmd(quint32 startAddr, qint8 dataSize)
 {
-    if (!inRamWindow(startAddr))
+    // The ECU refuses a read that runs past the end of its RAM window, and
+    // a refused command is never acknowledged: the link would count as lost.
+    if (!inRamWindow(startAddr) || !inRamWindow(startAddr + quint32(qMax<int>(dataSize, 1) - 1)))
         return false;
     QByteArray cro;
     cro.append(char(CcpShortUp));
@@ -205,22 +207,26 @@ void CCPAgreement::rewindTransferAddress()
     // An unanswered DNLOAD may still have been carried out: only its answer
     // may have been lost. The ECU then moved its transfer address on, and the
     // same DNLOAD sent again would write its bytes after the ones it already
-    // wrote. So the address is set again first. The SET_MTA carries the
-    // DNLOAD's counter, which keeps the batch's progress where it is.
+    // wrote. So the address is set again first. The SET_MTA has a counter of
+    // its own: the DNLOAD's late answer, still on its way, must not pass for
+    // the SET_MTA's, or a SET_MTA the ECU never carried out would count as
+    // done and the DNLOAD would land after its bytes. It is no part of any
+    // batch, so the batch's progress stays where the DNLOAD has it.
     CmdEntry &download = m_cmdList.first();
     download.sent.invalidate();
+    const quint32 ctr = nextCounter();
 
     CmdEntry setMta;
     setMta.code = CcpSetMta;
     setMta.cro.append(char(CcpSetMta));
-    setMta.cro.append(char(quint8(download.ctr)));
+    setMta.cro.append(char(quint8(ctr)));
     setMta.cro.append(char(0x00)); // MTA number 0
     setMta.cro.append(char(0x00)); // address extension
     appendAddress(&setMta.cro, quint32(download.mta));
     setMta.status = CmdEntry::Pending;
     setMta.tries = 0;
-    setMta.ctr = download.ctr;
-    setMta.outOfBatch = download.outOfBatch;
+    setMta.ctr = qint32(ctr);
+    setMta.outOfBatch = true;
     m_cmdList.prepend(setMta);
 }
 
@@ -286,8 +292,24 @@ void CCPAgreement::readCanData(QByteArray data)
         const int n = qMin(int(qint8(cro.at(2))), CrmMaxData);
         const quint32 addr = (quint32(quint8(cro.at(4))) << 24) | (quint32(quint8(cro.at(5))) << 16)
             | (quint32(quint8(cro.at(6))) << 8) | quint32(quint8(cro.at(7)));
-        for (int i = 0; i < n; ++i)
-            m_ecuMemory[addr + quint32(i)] = quint8(crm.at(CrmDataOffset + i));
+        // A write queued behind this read has put its value into the mirror
+        // already and will put it into the ECU once it runs: the older value
+        // the ECU answers with must not take its place.
+        quint8 writtenLater = 0; // bit i: byte i of the answer
+        for (auto it = m_cmdList.cbegin() + 1; it != m_cmdList.cend(); ++it) {
+            const int k = it->downloadedBytes();
+            if (k <= 0 || it->mta < 0)
+                continue;
+            for (int i = 0; i < n; ++i) {
+                const qint64 a = qint64(addr) + i;
+                if (a >= it->mta && a < it->mta + k)
+                    writtenLater |= quint8(1u << i);
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            if (!(writtenLater & (1u << i)))
+                m_ecuMemory[addr + quint32(i)] = quint8(crm.at(CrmDataOffset + i));
+        }
         break;
     }
     default:

@@ -91,6 +91,10 @@ bool CCPAgreement::loadVarTableFile(const QString &path)
         info.isSigned = table.value(QStringLiteral("signed")).toBool();
         info.multiple = table.value(QStringLiteral("multiple")).toString().toFloat();
         table.endGroup();
+        // A size no ECU memory can hold is no variable: reading it would
+        // queue reads of a negative size, or millions of them.
+        if (info.byte < 1 || info.byte > int(RamWindowEnd - RamWindowStart + 1))
+            continue;
         m_varTable.insert(group.trimmed(), info);
     }
     return !m_varTable.isEmpty();
@@ -221,7 +225,8 @@ void CCPAgreement::writeAdrValue(quint32 addr, qint32 value, qint8 byteNum)
         m_ecuMemory[addr + quint32(i)] = b;
         buffer.append(char(b));
     }
-    if (!inRamWindow(addr))
+    // Only a write that lies wholly inside the RAM window goes on the wire.
+    if (!inRamWindow(addr) || !inRamWindow(addr + quint32(qMax(n, 1) - 1)))
         return;
     sendSetMtaCmd(addr);
     if (buffer.size() <= MaxPieceSize)
@@ -274,7 +279,7 @@ void CCPAgreement::writeMapValue(const QString &varName, qint32 offset, qint8 da
         std::reverse(run.begin(), run.end());
 
     const quint32 addr = m_varTable.value(varName).addr + quint32(offset);
-    const bool onWire = inRamWindow(addr);
+    const bool onWire = inRamWindow(addr) && inRamWindow(addr + quint32(qMax(n, 1) - 1));
     if (onWire)
         sendSetMtaCmd(addr);
     for (int i = 0; i < n; ++i)

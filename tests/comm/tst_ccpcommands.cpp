@@ -539,7 +539,8 @@ private slots:
 
     // An unanswered DNLOAD may have been carried out: before it goes out
     // again, the transfer address is set back to where it writes. The new
-    // SET_MTA carries the DNLOAD's counter, so the batch's progress stays.
+    // SET_MTA has the next counter, not the DNLOAD's (whose late answer must
+    // not acknowledge it), and the batch's progress stays.
     void downloadSentAgainAfterItsAddress()
     {
         QFETCH(int, acknowledgedFirst);
@@ -568,19 +569,23 @@ private slots:
         longAgo.start();
         QTest::qWait(520);
         CcpTestAccess::setHeadSent(*m_ccp, longAgo);
+        const qint32 next = CcpTestAccess::counter(*m_ccp);
         m_ccp->sendCmdListData();
 
         QByteArray setMta = hex("0200000000000000");
-        setMta[1] = char(quint8(lost.ctr));
+        setMta[1] = char(quint8(next));
         for (int i = 0; i < 4; ++i)
             setMta[4 + i] = char(quint8(rewoundTo >> (24 - 8 * i)));
         QCOMPARE(CcpTestAccess::queuedCros(*m_ccp), (QList<QByteArray> {setMta, lost.cro}));
         QCOMPARE(m_ccp->getCmdRunProgress(), progress);
 
-        // The SET_MTA goes out, and once acknowledged the DNLOAD follows at
-        // once as its second sending.
+        // The SET_MTA goes out; the DNLOAD's late answer does not count for
+        // it. Once acknowledged the DNLOAD follows at once as its second
+        // sending.
         m_ccp->sendCmdListData();
         QCOMPARE(CcpTestAccess::queue(*m_ccp).first().tries, quint8(1));
+        m_ccp->readCanData(crm(0, quint8(lost.ctr), QByteArray()));
+        QCOMPARE(CcpTestAccess::queue(*m_ccp).first().status, quint8(CmdEntry::Pending));
         acknowledgeHead();
         QCOMPARE(CcpTestAccess::queuedCros(*m_ccp), (QList<QByteArray> {lost.cro}));
         QCOMPARE(CcpTestAccess::queue(*m_ccp).first().tries, quint8(2));

@@ -99,6 +99,8 @@ struct CcpTestAccess
             ccp.m_ecuMemory[addr + quint32(i)] = quint8(bytes.at(i));
     }
     static int mirrorSize(const CCPAgreement &ccp) { return ccp.m_ecuMemory.size(); }
+    static const QMap<quint32, quint8> &memory(const CCPAgreement &ccp) { return ccp.m_ecuMemory; }
+    static void clearMirror(CCPAgreement &ccp) { ccp.m_ecuMemory.clear(); }
 
     static int state(const CCPAgreement &ccp) { return ccp.m_softRunState; }
     static void setState(CCPAgreement &ccp, int state) { ccp.m_softRunState = state; }

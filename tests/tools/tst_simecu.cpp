@@ -546,6 +546,17 @@ private slots:
         SimEcu mute;
         mute.setFaults(faults);
         QVERIFY(exchange(mute, hex("0101010055555555")).isEmpty());
+
+        // A silence that ends: commands 3 and 4 go unanswered, 5 is answered.
+        SimEcu pause;
+        faults.silentAfter = 2;
+        faults.silentFor = 2;
+        pause.setFaults(faults);
+        connectEcu(pause);
+        QCOMPARE(exchange(pause, hex("0F02010040000000")).size(), 1);
+        QVERIFY(exchange(pause, hex("0F03010040000000")).isEmpty());
+        QVERIFY(exchange(pause, hex("0F04010040000000")).isEmpty());
+        QCOMPARE(exchange(pause, hex("0F05010040000000")).size(), 1);
     }
 
     void negativeAnswers()
@@ -565,6 +576,10 @@ private slots:
         // The third one is carried out.
         QCOMPARE(quint8(answerTo(ecu, hex("0304015555555555")).at(1)), quint8(0x00));
         QCOMPARE(ecu.memory(0x40000000, 1), hex("55"));
+
+        // New faults count their refusals afresh.
+        ecu.setFaults(faults);
+        QCOMPARE(quint8(answerTo(ecu, hex("0305015555555555")).at(1)), quint8(0x33));
 
         faults.negativeCount = 0;
         faults.negativeCode = 0x0F;
@@ -620,6 +635,8 @@ private slots:
                                                     "var_new",
                                                     "--silent-after",
                                                     "12",
+                                                    "--silent-for",
+                                                    "4",
                                                     "--negative",
                                                     "0x0F",
                                                     "--negative-count",
@@ -637,6 +654,8 @@ private slots:
             << QStringList {"--silent-after", "many"} << false << 0 << 0 << 0 << 0 << 0 << 0;
         QTest::newRow("code too large")
             << QStringList {"--negative", "0x100"} << false << 0 << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("silent for 0")
+            << QStringList {"--silent-for", "0"} << false << 0 << 0 << 0 << 0 << 0 << 0;
         QTest::newRow("every 0th")
             << QStringList {"--wrong-counter-every", "0"} << false << 0 << 0 << 0 << 0 << 0 << 0;
         QTest::newRow("negative delay")

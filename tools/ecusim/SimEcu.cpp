@@ -479,7 +479,8 @@ QByteArray SimEcu::reply(quint8 returnCode, quint8 counter, const QByteArray &da
 void SimEcu::receiveCro(const QByteArray &cro)
 {
     ++m_commands;
-    if (m_faults.silentAfter >= 0 && m_commands > m_faults.silentAfter)
+    if (m_faults.silentAfter >= 0 && m_commands > m_faults.silentAfter
+        && (m_faults.silentFor <= 0 || m_commands <= m_faults.silentAfter + m_faults.silentFor))
         return;
     if (cro.size() != MessageSize)
         return;
@@ -627,6 +628,10 @@ void SimEcu::addOptions(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("silent-after"),
                       QStringLiteral("The ECU answers only the first <n> commands."),
                       QStringLiteral("n")});
+    parser.addOption({QStringLiteral("silent-for"),
+                      QStringLiteral("With --silent-after: answer again after <n> commands went "
+                                     "unanswered."),
+                      QStringLiteral("n")});
     parser.addOption({QStringLiteral("negative"),
                       QStringLiteral("Refuse commands with code <code> (e.g. 0x0F) with a "
                                      "negative answer."),
@@ -731,6 +736,7 @@ SimEcu *SimEcu::fromOptions(const QCommandLineParser &parser, QObject *parent, Q
 
     Faults faults;
     if (!parseCount(parser, QStringLiteral("silent-after"), 0, &faults.silentAfter, error)
+        || !parseCount(parser, QStringLiteral("silent-for"), 1, &faults.silentFor, error)
         || !parseCount(parser, QStringLiteral("negative"), 0, &faults.negativeCode, error)
         || !parseCount(parser, QStringLiteral("negative-count"), 1, &faults.negativeCount, error)
         || !parseCount(parser, QStringLiteral("wrong-counter-every"), 1, &faults.wrongCounterEvery,

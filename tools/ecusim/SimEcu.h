@@ -58,6 +58,7 @@ public:
     struct Faults
     {
         int silentAfter = -1; // answer only the first n commands; -1: answer all
+        int silentFor = 0; // with silentAfter: answer again after n unanswered ones; 0: never
         int negativeCode = -1; // command code answered with AccessDenied; -1: none
         int negativeCount = 0; // how many of those are refused; 0: every one
         int wrongCounterEvery = 0; // every n-th answer echoes a wrong counter; 0: never
@@ -81,7 +82,12 @@ public:
     Table table() const { return m_table; }
     const QMap<QString, Variable> &variables() const { return m_variables; }
 
-    void setFaults(const Faults &faults) { m_faults = faults; }
+    // The refusals of negativeCount are counted from here.
+    void setFaults(const Faults &faults)
+    {
+        m_faults = faults;
+        m_refused = 0;
+    }
     const Faults &faults() const { return m_faults; }
 
     void receiveCro(const QByteArray &cro) override;
