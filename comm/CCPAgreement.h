@@ -78,6 +78,8 @@ public:
     // Commands queued or in flight that write ECU memory (SET_MTA, DNLOAD,
     // DNLOAD_6), not yet acknowledged.
     int pendingWriteCount() const;
+    // Commands queued and not yet acknowledged, the one in flight included.
+    int queuedCommandCount() const;
 
     // ---- Variable table, memory mirror and access by name ----------------
     Q_INVOKABLE void addPollingOneVar(const QString &varName);

@@ -75,6 +75,16 @@ int CCPAgreement::pendingWriteCount() const
     return n;
 }
 
+int CCPAgreement::queuedCommandCount() const
+{
+    int n = 0;
+    for (const CmdEntry &entry : m_cmdList) {
+        if (entry.status == CmdEntry::Pending)
+            ++n;
+    }
+    return n;
+}
+
 void CCPAgreement::sendConnectCmd()
 {
     QByteArray cro;

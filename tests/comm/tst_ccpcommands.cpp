@@ -706,21 +706,33 @@ private slots:
         }
         m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
         QCOMPARE(m_ccp->pendingWriteCount(), writes);
+        // HardwareVer is two bytes: one read each side.
+        int queued = writes + 2;
+        QCOMPARE(m_ccp->queuedCommandCount(), queued);
 
         // Each acknowledged write counts off; the reads around them never
-        // counted. The command in flight counts until it is answered.
+        // counted. The command in flight counts until it is answered, for
+        // the queue's length as well.
         int left = writes;
         while (!CcpTestAccess::queue(*m_ccp).isEmpty()) {
             m_ccp->sendCmdListData();
             const int code = CcpTestAccess::queue(*m_ccp).first().code;
             const bool write = code != CCPAgreement::CcpShortUp;
             QCOMPARE(m_ccp->pendingWriteCount(), left);
-            acknowledgeHead();
+            QCOMPARE(m_ccp->queuedCommandCount(), queued);
+            m_ccp->readCanData(crm(0, headCounter()));
+            --queued;
             if (write)
                 --left;
+            // Answered, still at the head until the next tick: not counted.
             QCOMPARE(m_ccp->pendingWriteCount(), left);
+            QCOMPARE(m_ccp->queuedCommandCount(), queued);
+            m_ccp->sendCmdListData();
+            QCOMPARE(m_ccp->pendingWriteCount(), left);
+            QCOMPARE(m_ccp->queuedCommandCount(), queued);
         }
         QCOMPARE(left, 0);
+        QCOMPARE(queued, 0);
     }
 };
 
