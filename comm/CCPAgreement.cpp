@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "DataProcess.h"
 #include "LinkSettings.h"
+#include "PreciseWake.h"
 
 #include <QSerialPort>
 #include <QTimer>
@@ -39,6 +40,13 @@ CCPAgreement::CCPAgreement(QObject *parent) : QObject(parent)
     m_cmdListTimer->setInterval(1);
     connect(m_cmdListTimer, SIGNAL(timeout()), this, SLOT(sendCmdListData()));
     m_cmdListTimer->start();
+    m_sendingDueWake = new PreciseWake(this);
+    connect(m_sendingDueWake, &PreciseWake::due, this, [this] {
+        // Only while the scheduler runs, and never into a firmware download,
+        // whose steps the tick counts.
+        if (m_cmdListTimer->isActive() && !m_dataProcess->rawMode())
+            sendQueuedCommand();
+    });
 
     m_startSetTimer = new QTimer(this);
     m_startSetTimer->setInterval(100);

@@ -18,6 +18,7 @@
 
 class DataProcess;
 class FirmwareFileReader;
+class PreciseWake;
 class QAction;
 class QTimer;
 class QWidget;
@@ -30,6 +31,9 @@ class QWidget;
 //
 // Everything runs on the GUI thread, paced by three timers: the 1 ms command
 // scheduler, the 100 ms connection state machine and the 50 ms port check.
+// Besides its tick, the scheduler sends the next command as soon as the
+// answer to the one in flight has been handled, but never sooner than 1 ms
+// after the previous sending.
 class CCPAgreement : public QObject
 {
     Q_OBJECT
@@ -176,6 +180,14 @@ private:
     // SHORT_UP reads covering n bytes from base, in pieces of at most five.
     void queueReads(quint32 base, int n);
     void declareLinkLost();
+    // The scheduler's work outside a firmware download: the head of the
+    // queue sent, sent again or given up on.
+    void sendQueuedCommand();
+    // Whether a millisecond has passed since the last sending.
+    bool sendingDue() const;
+    // Once an answer has been handled: the next command now, or at the end
+    // of the millisecond since the last sending, without waiting for a tick.
+    void sendNextWhenDue();
     // Queues a SET_MTA ahead of the DNLOAD at the head before it is sent
     // again; see sendCmdListData().
     void rewindTransferAddress();
@@ -188,6 +200,10 @@ private:
     QTimer *m_startSetTimer = nullptr;
     DataProcess *m_dataProcess = nullptr;
     QTimer *m_cmdListTimer = nullptr;
+    // The last sending of any command, and the wake-up at the end of the
+    // millisecond after it.
+    QElapsedTimer m_lastSending;
+    PreciseWake *m_sendingDueWake = nullptr;
     int m_softRunState = 0;
     QList<CmdEntry> m_cmdList;
     bool m_downloadDone = false;

@@ -4,6 +4,7 @@
 #include "CCPAgreement.h"
 
 #include "DataProcess.h"
+#include "PreciseWake.h"
 
 #include <QTimer>
 
@@ -15,6 +16,8 @@ constexpr quint8 StationAddress = 0x01;
 constexpr qint64 ResendIntervalMs = 500;
 // After this many sendings without an acknowledgement the link is lost.
 constexpr int MaxTries = 20;
+// At most one sending per millisecond.
+constexpr qint64 SendingGapNs = 1000000;
 // CRM layout: packet id, return code, counter echo, then data.
 constexpr quint8 CrmPacketId = 0xFF;
 constexpr int CrmDataOffset = 3;
@@ -181,7 +184,16 @@ void CCPAgreement::sendCmdListData()
         downloadStep();
         return;
     }
+    sendQueuedCommand();
+}
 
+bool CCPAgreement::sendingDue() const
+{
+    return !m_lastSending.isValid() || m_lastSending.nsecsElapsed() >= SendingGapNs;
+}
+
+void CCPAgreement::sendQueuedCommand()
+{
     while (!m_cmdList.isEmpty() && m_cmdList.first().status == CmdEntry::Acknowledged)
         m_cmdList.removeFirst();
     if (m_cmdList.isEmpty())
@@ -189,25 +201,41 @@ void CCPAgreement::sendCmdListData()
 
     CmdEntry &head = m_cmdList.first();
     // Not sent yet, or due at once after its transfer address was set again.
-    if (head.tries == 0 || !head.sent.isValid()) {
-        head.sent.start();
-        ++head.tries;
-        m_dataProcess->sendCanData(head.cro);
+    const bool firstSending = head.tries == 0 || !head.sent.isValid();
+    if (!firstSending) {
+        if (head.sent.elapsed() <= ResendIntervalMs)
+            return;
+        if (head.tries >= MaxTries) {
+            declareLinkLost();
+            return;
+        }
+        if (head.mta >= 0 && head.downloadedBytes() > 0) {
+            rewindTransferAddress();
+            return;
+        }
+    }
+    if (!sendingDue()) {
+        if (m_cmdListTimer->isActive() && !m_sendingDueWake->isActive())
+            m_sendingDueWake->start(SendingGapNs - m_lastSending.nsecsElapsed());
         return;
     }
-    if (head.sent.elapsed() <= ResendIntervalMs)
-        return;
-    if (head.tries >= MaxTries) {
-        declareLinkLost();
-        return;
-    }
-    if (head.mta >= 0 && head.downloadedBytes() > 0) {
-        rewindTransferAddress();
-        return;
-    }
+    if (m_sendingDueWake->isActive())
+        m_sendingDueWake->stop();
     ++head.tries;
     head.sent.start();
     m_dataProcess->sendCanData(head.cro);
+    // Taken once the frame is on the line: the next one then leaves at least
+    // a millisecond after it, whatever delayed this one.
+    m_lastSending.start();
+}
+
+void CCPAgreement::sendNextWhenDue()
+{
+    // With the scheduler stopped (a restart under way, or a test driving the
+    // slots) the tick alone sends.
+    if (!m_cmdListTimer->isActive() || m_dataProcess->rawMode())
+        return;
+    sendQueuedCommand();
 }
 
 void CCPAgreement::rewindTransferAddress()
@@ -295,6 +323,7 @@ void CCPAgreement::readCanData(QByteArray data)
     default:
         break;
     }
+    sendNextWhenDue();
 }
 
 void CCPAgreement::setProgressStartPos()

@@ -31,6 +31,12 @@ struct CcpTestAccess
         return ccp;
     }
     static bool schedulerRunning(const CCPAgreement &ccp) { return ccp.m_cmdListTimer->isActive(); }
+    // The scheduler counts as running, but its tick never comes within a
+    // test: what it sends then, an answer made it send.
+    static void runSchedulerWithoutTicks(CCPAgreement &ccp)
+    {
+        ccp.m_cmdListTimer->start(24 * 3600 * 1000);
+    }
     static bool stateMachineRunning(const CCPAgreement &ccp)
     {
         return ccp.m_startSetTimer->isActive();
