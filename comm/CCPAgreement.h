@@ -86,6 +86,9 @@ public:
     int queuedCommandCount() const;
 
     // ---- Variable table, memory mirror and access by name ----------------
+    // Queues the read of a variable (or of byteNum bytes at offset in it)
+    // for a reader that polls: a piece whose read already waits in the
+    // queue, with no write to its bytes queued after it, is not queued again.
     Q_INVOKABLE void addPollingOneVar(const QString &varName);
     Q_INVOKABLE void addPollingOneVar(const QString &varName, qint32 offset, quint8 byteNum);
     Q_INVOKABLE qint32 getAdrValue(quint32 addr, qint8 byteNum) const;
@@ -177,8 +180,16 @@ private:
     friend struct CcpTestAccess;
 
     bool loadVarTableFile(const QString &path);
+    // Whether a read is queued when the same one already waits in the
+    // queue: polling skips it, the full read and the read-back of a
+    // parameter set queue every read they make.
+    enum class ReadRepeat { Always, UnlessWaiting };
+    void queueVarReads(const QString &varName, ReadRepeat repeat);
     // SHORT_UP reads covering n bytes from base, in pieces of at most five.
-    void queueReads(quint32 base, int n);
+    void queueReads(quint32 base, int n, ReadRepeat repeat);
+    // A read of these bytes is queued, not yet sent, and no write to them
+    // is queued after it.
+    bool readWaiting(quint32 addr, int size) const;
     void declareLinkLost();
     // The scheduler's work outside a firmware download: the head of the
     // queue sent, sent again or given up on.

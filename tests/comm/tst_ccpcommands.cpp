@@ -809,9 +809,9 @@ private slots:
         } else if (!written.isEmpty()) {
             m_ccp->writeVarValue(written, 7);
         }
-        m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+        m_ccp->addPollingOneVar(QStringLiteral("SoftwareVer"));
         QCOMPARE(m_ccp->pendingWriteCount(), writes);
-        // HardwareVer is two bytes: one read each side.
+        // Both are two bytes: one read each side.
         int queued = writes + 2;
         QCOMPARE(m_ccp->queuedCommandCount(), queued);
 
