@@ -33,7 +33,7 @@ class QWidget;
 // scheduler, the 100 ms connection state machine and the 50 ms port check.
 // Besides its tick, the scheduler sends the next command as soon as the
 // answer to the one in flight has been handled, but never sooner than 1 ms
-// after the previous sending.
+// after the previous sending. Its tick sleeps while the queue is empty.
 class CCPAgreement : public QObject
 {
     Q_OBJECT
@@ -191,6 +191,12 @@ private:
     // is queued after it.
     bool readWaiting(quint32 addr, int size) const;
     void declareLinkLost();
+    // The scheduler is on: its tick runs, or sleeps while the queue is empty
+    // until the next command is queued. Off while a restart or a firmware
+    // download has stopped it.
+    bool schedulerRunning() const;
+    void startScheduler();
+    void stopScheduler();
     // The scheduler's work outside a firmware download: the head of the
     // queue sent, sent again or given up on.
     void sendQueuedCommand();
@@ -215,6 +221,8 @@ private:
     // millisecond after it.
     QElapsedTimer m_lastSending;
     PreciseWake *m_sendingDueWake = nullptr;
+    // The scheduler is on, its tick stopped for want of commands.
+    bool m_schedulerIdle = false;
     int m_softRunState = 0;
     QList<CmdEntry> m_cmdList;
     bool m_downloadDone = false;

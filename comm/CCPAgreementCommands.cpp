@@ -64,6 +64,31 @@ void CCPAgreement::addCmd(const QByteArray &cro)
             m_queuedMta += n;
     }
     m_cmdList.append(entry);
+    if (m_schedulerIdle) {
+        // The tick slept on an empty queue: it runs again, and the command
+        // leaves on the next pass of the event loop once a millisecond has
+        // passed since the last sending.
+        startScheduler();
+        m_sendingDueWake->start(sendingDue() ? 0 : SendingGapNs - m_lastSending.nsecsElapsed());
+    }
+}
+
+bool CCPAgreement::schedulerRunning() const
+{
+    return m_cmdListTimer->isActive() || m_schedulerIdle;
+}
+
+void CCPAgreement::startScheduler()
+{
+    m_schedulerIdle = false;
+    m_cmdListTimer->start();
+}
+
+void CCPAgreement::stopScheduler()
+{
+    m_schedulerIdle = false;
+    m_cmdListTimer->stop();
+    m_sendingDueWake->stop();
 }
 
 int CCPAgreement::pendingWriteCount() const
@@ -196,8 +221,15 @@ void CCPAgreement::sendQueuedCommand()
 {
     while (!m_cmdList.isEmpty() && m_cmdList.first().status == CmdEntry::Acknowledged)
         m_cmdList.removeFirst();
-    if (m_cmdList.isEmpty())
+    if (m_cmdList.isEmpty()) {
+        // Nothing to send: the tick sleeps until a command is queued, rather
+        // than wake the program a thousand times a second for nothing.
+        if (m_cmdListTimer->isActive()) {
+            m_cmdListTimer->stop();
+            m_schedulerIdle = true;
+        }
         return;
+    }
 
     CmdEntry &head = m_cmdList.first();
     // Not sent yet, or due at once after its transfer address was set again.
@@ -215,7 +247,7 @@ void CCPAgreement::sendQueuedCommand()
         }
     }
     if (!sendingDue()) {
-        if (m_cmdListTimer->isActive() && !m_sendingDueWake->isActive())
+        if (schedulerRunning() && !m_sendingDueWake->isActive())
             m_sendingDueWake->start(SendingGapNs - m_lastSending.nsecsElapsed());
         return;
     }
@@ -233,7 +265,7 @@ void CCPAgreement::sendNextWhenDue()
 {
     // With the scheduler stopped (a restart under way, or a test driving the
     // slots) the tick alone sends.
-    if (!m_cmdListTimer->isActive() || m_dataProcess->rawMode())
+    if (!schedulerRunning() || m_dataProcess->rawMode())
         return;
     sendQueuedCommand();
 }

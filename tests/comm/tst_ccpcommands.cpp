@@ -582,6 +582,35 @@ private slots:
         }
     }
 
+    // With nothing queued the tick sleeps while the scheduler stays on; the
+    // next command queued wakes it and leaves without a tick from the test.
+    // A stopped scheduler is not woken by a command.
+    void tickSleepsOnAnEmptyQueue()
+    {
+        connectEcu();
+        CcpTestAccess::startScheduler(*m_ccp);
+        QTRY_VERIFY_WITH_TIMEOUT(!CcpTestAccess::schedulerTicking(*m_ccp), 1000);
+        QVERIFY(CcpTestAccess::schedulerRunning(*m_ccp));
+
+        const QList<CmdEntry> &queue = CcpTestAccess::queue(*m_ccp);
+        m_ccp->sendShortUploadCmd(0x40000500, 1);
+        QVERIFY(CcpTestAccess::schedulerTicking(*m_ccp));
+        QTRY_COMPARE_WITH_TIMEOUT(queue.first().tries, quint8(1), 1000);
+        m_ccp->readCanData(crm(0, headCounter(), hex("33")));
+        // Taken off at once, and the tick sleeps again.
+        QVERIFY(queue.isEmpty());
+        QVERIFY(!CcpTestAccess::schedulerTicking(*m_ccp));
+        QVERIFY(CcpTestAccess::schedulerRunning(*m_ccp));
+        QCOMPARE(CcpTestAccess::mirrorByte(*m_ccp, 0x40000500), quint8(0x33));
+
+        CcpTestAccess::stopTimers(*m_ccp);
+        QVERIFY(!CcpTestAccess::schedulerRunning(*m_ccp));
+        m_ccp->sendShortUploadCmd(0x40000501, 1);
+        QTest::qWait(20);
+        QVERIFY(!CcpTestAccess::schedulerTicking(*m_ccp));
+        QCOMPARE(queue.first().tries, quint8(0));
+    }
+
     void twentiethSendingLosesTheLink()
     {
         // Process bytes as a cable would: the handshake state is set.
