@@ -53,10 +53,12 @@ void PreciseWake::start(qint64 nsecs)
 {
     m_timer->stop();
     m_active = true;
+    m_clock.start();
+    m_waitNs = nsecs;
 #ifdef Q_OS_LINUX
     if (m_fd >= 0) {
         // A zero time would disarm the descriptor: the shortest wait is 1 ns.
-        const qint64 wait = qMax<qint64>(1, nsecs);
+        const qint64 wait = qMax<qint64>(1, nsecs - FinishOnClockNs);
         itimerspec spec {};
         spec.it_value.tv_sec = time_t(wait / 1000000000);
         spec.it_value.tv_nsec = long(wait % 1000000000);
@@ -86,5 +88,7 @@ void PreciseWake::fire()
     if (!m_active)
         return;
     m_active = false;
+    // Woken at most FinishOnClockNs early: the rest is waited out here.
+    while (m_clock.nsecsElapsed() < m_waitNs) { }
     emit due();
 }

@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("no wait") << qint64(0);
         QTest::newRow("a negative wait") << qint64(-5000);
         QTest::newRow("1 ns") << qint64(1);
+        QTest::newRow("30 us, within the part kept on the clock") << qint64(30000);
         QTest::newRow("0.3 ms") << qint64(300000);
         QTest::newRow("0.9 ms") << qint64(900000);
         QTest::newRow("2.5 ms") << qint64(2500000);
