@@ -2,33 +2,32 @@
 // variable of the table in force) against ecusim on a pseudo-terminal, for
 // each cable type and variable table. For each case it gives the read
 // commands, the time of the read, the time per command and its ratio to the
-// floor of one command per millisecond, the median of several runs with
-// their spread, and the shortest gap between two of the tool's sendings as
-// the simulator saw them on the line.
+// floor of one command per millisecond (the median of several runs, with
+// their spread), and the gaps between two of the tool's sendings as the
+// simulator saw them on the line.
 //
 //     ccpbench [--runs N] [--cable usbcan|usbuart|both] [--table var|var_new|both] [--rows]
 //
 // The time of the read runs from the announcement of state 4 (when the reads
 // are queued) to the moment the last of them has been answered and handled,
-// on the tool's clock. The line's own figures come from the simulator's timed
-// log: from the first read command to the answer of the last one. --rows
-// prints only the table's rows, for scripts/bench.
+// on the tool's clock. The line's figures come from the simulator's timed
+// log: from the first read command to the answer of the last one, and the
+// shortest gap between two commands. The simulator times a command when it
+// has read it, so a late read on its side (a loaded machine) shows as a gap
+// shorter than the tool kept. --rows prints only the table's rows, for
+// scripts/bench.
 
-#include "AppPaths.h"
+#include "BenchSupport.h"
 #include "CCPAgreement.h"
 #include "DataProcess.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -39,6 +38,7 @@ constexpr double FloorMsPerCommand = 1.0;
 struct WireFigures
 {
     int reads = 0; // SHORT_UP commands
+    int commands = 0; // every command
     qint64 readUs = -1; // first read command to the answer of the last one
     qint64 minGapUs = -1; // shortest gap between two commands of the tool
     int gapsBelowFloor = 0;
@@ -118,6 +118,7 @@ WireFigures wireFigures(const QString &logPath, bool usbCan)
                     ++figures.gapsBelowFloor;
             }
             lastCommandUs = frame.us;
+            ++figures.commands;
             lastWasRead = quint8(message.at(0)) == CCPAgreement::CcpShortUp;
             if (lastWasRead) {
                 ++figures.reads;
@@ -134,47 +135,14 @@ WireFigures wireFigures(const QString &logPath, bool usbCan)
     return figures;
 }
 
-bool writeCableSetting(const QTemporaryDir &dir, bool usbCan)
-{
-    QDir().mkpath(dir.filePath(QStringLiteral("AppSysSet")));
-    QFile settings(dir.filePath(QStringLiteral("AppSysSet/interFace.ini")));
-    if (!settings.open(QIODevice::WriteOnly))
-        return false;
-    settings.write(usbCan ? "[General]\nUSBCNCT=1\n" : "[General]\nUSBCNCT=0\n");
-    return true;
-}
-
 Run runOnce(const QString &cable, const QString &table)
 {
     Run run;
-    QTemporaryDir dir;
-    const bool usbCan = cable == QLatin1String("usbcan");
-    if (!dir.isValid() || !writeCableSetting(dir, usbCan))
-        return run;
-    AppPaths::setAppDirOverride(dir.path());
-
-    const QString logPath = dir.filePath(QStringLiteral("ecusim.log"));
-    QProcess sim;
-    sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sim.start(QStringLiteral(ECUSIM_PATH),
-              {QStringLiteral("--cable"), cable, QStringLiteral("--table"), table,
-               QStringLiteral("--log"), logPath, QStringLiteral("--log-times")});
-    QByteArray out;
-    QElapsedTimer startClock;
-    startClock.start();
-    while (!out.contains('\n') && startClock.elapsed() < 10000
-           && sim.state() != QProcess::NotRunning) {
-        sim.waitForReadyRead(100);
-        out += sim.readAllStandardOutput();
-    }
-    if (!out.contains('\n')) {
-        fprintf(stderr, "ccpbench: ecusim did not start\n");
-        AppPaths::setAppDirOverride(QString());
+    BenchEcu ecu;
+    if (!ecu.start(cable, {QStringLiteral("--table"), table})) {
+        fprintf(stderr, "ccpbench: %s\n", qPrintable(ecu.errorString()));
         return run;
     }
-    const QByteArray device = out.left(out.indexOf('\n')).trimmed();
-    qputenv("GASECU_PORTS", device + "=CP2102 USB to UART Bridge Controller");
-    DataProcess::setSystemPortsListed(false);
 
     {
         CCPAgreement ccp;
@@ -197,18 +165,9 @@ Run runOnce(const QString &cable, const QString &table)
         loop.exec();
     }
 
-    sim.terminate();
-    sim.waitForFinished(5000);
-    run.wire = wireFigures(logPath, usbCan);
-    AppPaths::setAppDirOverride(QString());
+    ecu.stop();
+    run.wire = wireFigures(ecu.logPath(), ecu.usbCan());
     return run;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = values.size();
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
 } // namespace
@@ -241,12 +200,8 @@ int main(int argc, char *argv[])
     const QStringList tables
         = pick(QStringLiteral("table"), {QStringLiteral("var"), QStringLiteral("var_new")});
 
-    if (!parser.isSet(QStringLiteral("rows"))) {
-        printf("| cable | table | read commands | read time (median, min-max of %d) "
-               "| per command | ratio to the floor | on the line | shortest gap |\n",
-               runs);
-        printf("|---|---|---|---|---|---|---|---|\n");
-    }
+    if (!parser.isSet(QStringLiteral("rows")))
+        printTableHeader();
     int failures = 0;
     for (const QString &cable : cables) {
         for (const QString &table : tables) {
@@ -255,6 +210,7 @@ int main(int argc, char *argv[])
             int reads = -1;
             qint64 minGapUs = -1;
             int gapsBelowFloor = 0;
+            int gaps = 0;
             for (int i = 0; i < runs; ++i) {
                 const Run r = runOnce(cable, table);
                 if (!r.ok || r.wire.reads <= 0) {
@@ -272,24 +228,36 @@ int main(int argc, char *argv[])
                 if (minGapUs < 0 || (r.wire.minGapUs >= 0 && r.wire.minGapUs < minGapUs))
                     minGapUs = r.wire.minGapUs;
                 gapsBelowFloor += r.wire.gapsBelowFloor;
+                gaps += r.wire.commands - 1;
             }
+            BenchRow row;
+            row.measurement = QStringLiteral("full read");
+            row.caseName = QStringLiteral("%1, %2").arg(cable, table);
+            row.target = QStringLiteral("<= 1.05 x the floor");
             if (times.isEmpty()) {
-                printf("| %s | %s | - | the read did not finish | | | | |\n", qPrintable(cable),
-                       qPrintable(table));
+                row.result = QStringLiteral("did not finish");
+                printRow(row);
                 continue;
             }
             const double med = median(times);
-            const double perCommand = med / reads;
-            printf("| %s | %s | %d | %.0f ms (%.0f-%.0f) | %.3f ms | %.3f x "
-                   "| %.0f ms | %.3f ms%s |\n",
-                   qPrintable(cable), qPrintable(table), reads, med,
-                   *std::min_element(times.cbegin(), times.cend()),
-                   *std::max_element(times.cbegin(), times.cend()), perCommand,
-                   perCommand / FloorMsPerCommand, median(wireTimes), double(minGapUs) / 1000.0,
-                   gapsBelowFloor > 0
-                       ? qPrintable(QStringLiteral(", %1 below 1 ms").arg(gapsBelowFloor))
-                       : "");
-            fflush(stdout);
+            const double ratio = med / (reads * FloorMsPerCommand);
+            row.caseName += QStringLiteral(", %1 commands").arg(reads);
+            row.result = QStringLiteral("%1 ms, %2 ms/command, %3 x the floor")
+                             .arg(med, 0, 'f', 0)
+                             .arg(med / reads, 0, 'f', 3)
+                             .arg(ratio, 0, 'f', 3);
+            row.detail = QStringLiteral("median of %1 runs, %2-%3 ms; on the line %4 ms, shortest "
+                                        "gap %5 ms, %6 of %7 gaps under 1 ms as the simulator "
+                                        "read them")
+                             .arg(times.size())
+                             .arg(minimum(times), 0, 'f', 0)
+                             .arg(maximum(times), 0, 'f', 0)
+                             .arg(median(wireTimes), 0, 'f', 0)
+                             .arg(double(minGapUs) / 1000.0, 0, 'f', 3)
+                             .arg(gapsBelowFloor)
+                             .arg(gaps);
+            row.target += ratio <= 1.05 ? QStringLiteral(": met") : QStringLiteral(": missed");
+            printRow(row);
         }
     }
     return failures == 0 ? 0 : 1;
