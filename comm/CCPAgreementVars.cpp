@@ -154,7 +154,7 @@ bool CCPAgreement::readWaiting(quint32 addr, int size) const
     const qint64 first = addr;
     const qint64 last = first + qMax(1, size);
     for (auto it = m_cmdList.crbegin(); it != m_cmdList.crend(); ++it) {
-        // Commands sent stand at the head: everything before them has gone.
+        // Sent commands stand at the head: no waiting read lies before them.
         if (it->tries > 0)
             return false;
         if (it->code == CcpShortUp) {
