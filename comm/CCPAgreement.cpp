@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "DataProcess.h"
 #include "LinkSettings.h"
+#include "PreciseWake.h"
 
 #include <QSerialPort>
 #include <QTimer>
@@ -38,7 +39,14 @@ CCPAgreement::CCPAgreement(QObject *parent) : QObject(parent)
     m_cmdListTimer = new QTimer(this);
     m_cmdListTimer->setInterval(1);
     connect(m_cmdListTimer, SIGNAL(timeout()), this, SLOT(sendCmdListData()));
-    m_cmdListTimer->start();
+    m_sendingDueWake = new PreciseWake(this);
+    connect(m_sendingDueWake, &PreciseWake::due, this, [this] {
+        // Only while the scheduler runs, and never into a firmware download,
+        // whose steps the tick counts.
+        if (schedulerRunning() && !m_dataProcess->rawMode())
+            sendQueuedCommand();
+    });
+    startScheduler();
 
     m_startSetTimer = new QTimer(this);
     m_startSetTimer->setInterval(100);
@@ -69,7 +77,7 @@ void CCPAgreement::restartConnection()
     // counts as lost. Starting over means forgetting both.
     m_dataProcess->clearSlaveState();
     m_dataProcess->clearPortOpened();
-    m_cmdListTimer->stop();
+    stopScheduler();
     m_cmdList.clear();
     m_connected = false;
     m_softRunState = 0;
@@ -108,8 +116,8 @@ void CCPAgreement::startSet()
     switch (m_softRunState) {
     case 0:
         m_dataProcess->startSearch();
-        if (!m_cmdListTimer->isActive())
-            m_cmdListTimer->start();
+        if (!schedulerRunning())
+            startScheduler();
         ++m_timeoutTicks;
         if (m_dataProcess->portOpened()) {
             m_softRunState = 1;
@@ -173,7 +181,7 @@ int CCPAgreement::checkDevConn()
         m_checkDevConnTimer->stop();
         m_softRunState = 2;
         m_cmdList.clear();
-        m_cmdListTimer->start();
+        startScheduler();
     } else if (m_dataProcess->getSlaveState() == DataProcess::SlaveRunState) {
         m_checkDevConnTimer->stop();
         m_startSetTimer->start();

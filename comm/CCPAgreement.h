@@ -18,6 +18,7 @@
 
 class DataProcess;
 class FirmwareFileReader;
+class PreciseWake;
 class QAction;
 class QTimer;
 class QWidget;
@@ -30,6 +31,9 @@ class QWidget;
 //
 // Everything runs on the GUI thread, paced by three timers: the 1 ms command
 // scheduler, the 100 ms connection state machine and the 50 ms port check.
+// Besides its tick, the scheduler sends the next command as soon as the
+// answer to the one in flight has been handled, but never sooner than 1 ms
+// after the previous sending. Its tick sleeps while the queue is empty.
 class CCPAgreement : public QObject
 {
     Q_OBJECT
@@ -84,8 +88,13 @@ public:
     // Commands queued or in flight that write ECU memory (SET_MTA, DNLOAD,
     // DNLOAD_6), not yet acknowledged.
     int pendingWriteCount() const;
+    // Commands queued and not yet acknowledged, the one in flight included.
+    int queuedCommandCount() const;
 
     // ---- Variable table, memory mirror and access by name ----------------
+    // Queues the read of a variable (or of byteNum bytes at offset in it)
+    // for a reader that polls: a piece whose read already waits in the
+    // queue, with no write to its bytes queued after it, is not queued again.
     Q_INVOKABLE void addPollingOneVar(const QString &varName);
     Q_INVOKABLE void addPollingOneVar(const QString &varName, qint32 offset, quint8 byteNum);
     Q_INVOKABLE qint32 getAdrValue(quint32 addr, qint8 byteNum) const;
@@ -191,9 +200,31 @@ private:
     friend struct CcpTestAccess;
 
     bool loadVarTableFile(const QString &path);
+    // Whether a read is queued when the same one already waits in the
+    // queue: polling skips it, the full read and the read-back of a
+    // parameter set queue every read they make.
+    enum class ReadRepeat { Always, UnlessWaiting };
+    void queueVarReads(const QString &varName, ReadRepeat repeat);
     // SHORT_UP reads covering n bytes from base, in pieces of at most five.
-    void queueReads(quint32 base, int n);
+    void queueReads(quint32 base, int n, ReadRepeat repeat);
+    // A read of these bytes is queued, not yet sent, and no write to them
+    // is queued after it.
+    bool readWaiting(quint32 addr, int size) const;
     void declareLinkLost();
+    // The scheduler is on: its tick runs, or sleeps while the queue is empty
+    // until the next command is queued. Off while a restart or a firmware
+    // download has stopped it.
+    bool schedulerRunning() const;
+    void startScheduler();
+    void stopScheduler();
+    // The scheduler's work outside a firmware download: the head of the
+    // queue sent, sent again or given up on.
+    void sendQueuedCommand();
+    // Whether a millisecond has passed since the last sending.
+    bool sendingDue() const;
+    // Once an answer has been handled: the next command now, or at the end
+    // of the millisecond since the last sending, without waiting for a tick.
+    void sendNextWhenDue();
     // Queues a SET_MTA ahead of the DNLOAD at the head before it is sent
     // again; see sendCmdListData().
     void rewindTransferAddress();
@@ -206,6 +237,12 @@ private:
     QTimer *m_startSetTimer = nullptr;
     DataProcess *m_dataProcess = nullptr;
     QTimer *m_cmdListTimer = nullptr;
+    // The last sending of any command, and the wake-up at the end of the
+    // millisecond after it.
+    QElapsedTimer m_lastSending;
+    PreciseWake *m_sendingDueWake = nullptr;
+    // The scheduler is on, its tick stopped for want of commands.
+    bool m_schedulerIdle = false;
     int m_softRunState = 0;
     QList<CmdEntry> m_cmdList;
     bool m_downloadDone = false;

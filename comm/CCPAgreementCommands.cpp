@@ -4,6 +4,7 @@
 #include "CCPAgreement.h"
 
 #include "DataProcess.h"
+#include "PreciseWake.h"
 
 #include <QTimer>
 
@@ -15,6 +16,8 @@ constexpr quint8 StationAddress = 0x01;
 constexpr qint64 ResendIntervalMs = 500;
 // After this many sendings without an acknowledgement the link is lost.
 constexpr int MaxTries = 20;
+// At most one sending per millisecond.
+constexpr qint64 SendingGapNs = 1000000;
 // CRM layout: packet id, return code, counter echo, then data.
 constexpr quint8 CrmPacketId = 0xFF;
 constexpr int CrmDataOffset = 3;
@@ -61,6 +64,31 @@ void CCPAgreement::addCmd(const QByteArray &cro)
             m_queuedMta += n;
     }
     m_cmdList.append(entry);
+    if (m_schedulerIdle) {
+        // The tick slept on an empty queue: it runs again, and the command
+        // leaves on the next pass of the event loop once a millisecond has
+        // passed since the last sending.
+        startScheduler();
+        m_sendingDueWake->start(sendingDue() ? 0 : SendingGapNs - m_lastSending.nsecsElapsed());
+    }
+}
+
+bool CCPAgreement::schedulerRunning() const
+{
+    return m_cmdListTimer->isActive() || m_schedulerIdle;
+}
+
+void CCPAgreement::startScheduler()
+{
+    m_schedulerIdle = false;
+    m_cmdListTimer->start();
+}
+
+void CCPAgreement::stopScheduler()
+{
+    m_schedulerIdle = false;
+    m_cmdListTimer->stop();
+    m_sendingDueWake->stop();
 }
 
 int CCPAgreement::pendingWriteCount() const
@@ -70,6 +98,16 @@ int CCPAgreement::pendingWriteCount() const
         const bool write
             = entry.code == CcpSetMta || entry.code == CcpDnload || entry.code == CcpDnload6;
         if (write && entry.status == CmdEntry::Pending)
+            ++n;
+    }
+    return n;
+}
+
+int CCPAgreement::queuedCommandCount() const
+{
+    int n = 0;
+    for (const CmdEntry &entry : m_cmdList) {
+        if (entry.status == CmdEntry::Pending)
             ++n;
     }
     return n;
@@ -173,33 +211,65 @@ void CCPAgreement::sendCmdListData()
         downloadStep();
         return;
     }
+    sendQueuedCommand();
+}
 
+bool CCPAgreement::sendingDue() const
+{
+    return !m_lastSending.isValid() || m_lastSending.nsecsElapsed() >= SendingGapNs;
+}
+
+void CCPAgreement::sendQueuedCommand()
+{
     while (!m_cmdList.isEmpty() && m_cmdList.first().status == CmdEntry::Acknowledged)
         m_cmdList.removeFirst();
-    if (m_cmdList.isEmpty())
+    if (m_cmdList.isEmpty()) {
+        // Nothing to send: the tick sleeps until a command is queued, rather
+        // than wake the program a thousand times a second for nothing.
+        if (m_cmdListTimer->isActive()) {
+            m_cmdListTimer->stop();
+            m_schedulerIdle = true;
+        }
         return;
+    }
 
     CmdEntry &head = m_cmdList.first();
     // Not sent yet, or due at once after its transfer address was set again.
-    if (head.tries == 0 || !head.sent.isValid()) {
-        head.sent.start();
-        ++head.tries;
-        m_dataProcess->sendCanData(head.cro);
+    const bool firstSending = head.tries == 0 || !head.sent.isValid();
+    if (!firstSending) {
+        if (head.sent.elapsed() <= ResendIntervalMs)
+            return;
+        if (head.tries >= MaxTries) {
+            declareLinkLost();
+            return;
+        }
+        if (head.mta >= 0 && head.downloadedBytes() > 0) {
+            rewindTransferAddress();
+            return;
+        }
+    }
+    if (!sendingDue()) {
+        if (schedulerRunning() && !m_sendingDueWake->isActive())
+            m_sendingDueWake->start(SendingGapNs - m_lastSending.nsecsElapsed());
         return;
     }
-    if (head.sent.elapsed() <= ResendIntervalMs)
-        return;
-    if (head.tries >= MaxTries) {
-        declareLinkLost();
-        return;
-    }
-    if (head.mta >= 0 && head.downloadedBytes() > 0) {
-        rewindTransferAddress();
-        return;
-    }
+    if (m_sendingDueWake->isActive())
+        m_sendingDueWake->stop();
     ++head.tries;
     head.sent.start();
     m_dataProcess->sendCanData(head.cro);
+    // Taken once the frame is on the line: the next one then leaves at least
+    // a millisecond after it, whatever delayed this one.
+    m_lastSending.start();
+}
+
+void CCPAgreement::sendNextWhenDue()
+{
+    // With the scheduler stopped (a restart under way, or a test driving the
+    // slots) the tick alone sends.
+    if (!schedulerRunning() || m_dataProcess->rawMode())
+        return;
+    sendQueuedCommand();
 }
 
 void CCPAgreement::rewindTransferAddress()
@@ -315,6 +385,7 @@ void CCPAgreement::readCanData(QByteArray data)
     default:
         break;
     }
+    sendNextWhenDue();
 }
 
 void CCPAgreement::setProgressStartPos()

@@ -231,8 +231,7 @@ void CCPAgreement::runDownload()
     // Normal traffic stops for the whole exchange. The application's session
     // ended with the reset: nothing more is queued for it, and answers of
     // the bootloader can never pass for answers to queued commands.
-    if (m_cmdListTimer->isActive())
-        m_cmdListTimer->stop();
+    stopScheduler();
     if (m_startSetTimer->isActive())
         m_startSetTimer->stop();
     if (m_checkDevConnTimer->isActive())

@@ -367,8 +367,9 @@ bool CCPAgreement::loadParamSet(const QString &file, const QString &varName)
         else
             writeVarValue(w.name, w.offset, w.size, double(w.value));
     }
+    // Every line is read back, as often as it is listed.
     for (const SetLine &line : qAsConst(lines))
-        addPollingOneVar(line.name());
+        queueVarReads(line.name(), ReadRepeat::Always);
     setProgressEndPos();
     return true;
 }

@@ -104,18 +104,22 @@ void CCPAgreement::uploadAllVars()
 {
     setProgressStartPos();
     for (auto it = m_varTable.constBegin(); it != m_varTable.constEnd(); ++it)
-        addPollingOneVar(it.key());
+        queueVarReads(it.key(), ReadRepeat::Always);
     setProgressEndPos();
 }
 
 // ---- Queueing reads -------------------------------------------------------
 
+// The pages poll on their own timers, each adding its reads. When they ask
+// for more than the link carries, the same reads would pile up in the queue
+// without end, and the values shown as live would grow ever older. A read
+// that is already waiting, not yet sent, brings the same bytes when its turn
+// comes; a second one is only needed when a write to those bytes is queued
+// after the first. So polling skips reads that are waiting.
+
 void CCPAgreement::addPollingOneVar(const QString &varName)
 {
-    const auto it = m_varTable.constFind(varName);
-    if (it == m_varTable.constEnd())
-        return;
-    queueReads(it->addr, it->byte);
+    queueVarReads(varName, ReadRepeat::UnlessWaiting);
 }
 
 void CCPAgreement::addPollingOneVar(const QString &varName, qint32 offset, quint8 byteNum)
@@ -123,17 +127,52 @@ void CCPAgreement::addPollingOneVar(const QString &varName, qint32 offset, quint
     const auto it = m_varTable.constFind(varName);
     if (it == m_varTable.constEnd())
         return;
-    queueReads(it->addr + quint32(offset), byteNum);
+    queueReads(it->addr + quint32(offset), byteNum, ReadRepeat::UnlessWaiting);
 }
 
-void CCPAgreement::queueReads(quint32 base, int n)
+void CCPAgreement::queueVarReads(const QString &varName, ReadRepeat repeat)
 {
+    const auto it = m_varTable.constFind(varName);
+    if (it == m_varTable.constEnd())
+        return;
+    queueReads(it->addr, it->byte, repeat);
+}
+
+void CCPAgreement::queueReads(quint32 base, int n, ReadRepeat repeat)
+{
+    const auto piece = [&](quint32 addr, int size) {
+        if (repeat == ReadRepeat::UnlessWaiting && readWaiting(addr, size))
+            return;
+        sendShortUploadCmd(addr, qint8(size));
+    };
     if (n <= MaxPieceSize) {
-        sendShortUploadCmd(base, qint8(n));
+        piece(base, n);
         return;
     }
     for (int k = 0; k < n; k += MaxPieceSize)
-        sendShortUploadCmd(base + quint32(k), qint8(qMin(MaxPieceSize, n - k)));
+        piece(base + quint32(k), qMin(MaxPieceSize, n - k));
+}
+
+bool CCPAgreement::readWaiting(quint32 addr, int size) const
+{
+    const qint64 first = addr;
+    const qint64 last = first + qMax(1, size);
+    for (auto it = m_cmdList.crbegin(); it != m_cmdList.crend(); ++it) {
+        // Sent commands stand at the head: no waiting read lies before them.
+        if (it->tries > 0)
+            return false;
+        if (it->code == CcpShortUp) {
+            if (CmdEntry::croAddress(it->cro) == addr && qint8(it->cro.at(2)) == size)
+                return true;
+        } else if (const int n = it->downloadedBytes(); n > 0) {
+            // A write queued after the waiting read: the read would bring the
+            // bytes as they were before it. Where it writes unknown, it may
+            // write anywhere.
+            if (it->mta < 0 || (it->mta < last && first < it->mta + n))
+                return false;
+        }
+    }
+    return false;
 }
 
 // ---- Reading the mirror ---------------------------------------------------

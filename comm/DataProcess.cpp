@@ -401,7 +401,11 @@ bool DataProcess::canWrite() const
 
 void DataProcess::writeToPort(const QByteArray &frame)
 {
+    // Written to the line now rather than on the next pass of the event
+    // loop, so that a frame leaves when it is sent: the command scheduler
+    // keeps its sendings a millisecond apart by that moment.
     m_serial->write(frame);
+    m_serial->flush();
 }
 
 void DataProcess::writeFrame(const QByteArray &payload)

@@ -43,11 +43,16 @@ class TestCcpCommands : public QObject
 
     quint8 headCounter() const { return quint8(CcpTestAccess::queue(*m_ccp).first().ctr); }
 
+    // The scheduler sends at most once a millisecond: a tick that is to
+    // send comes at least that long after the previous sending.
+    static void waitOutSendingGap() { QTest::qSleep(1); }
+
     // Answers the command in flight positively and lets the scheduler take
-    // it off the queue.
+    // it off the queue (and send the next one).
     void acknowledgeHead(const QByteArray &data = QByteArray())
     {
         m_ccp->readCanData(crm(0, headCounter(), data));
+        waitOutSendingGap();
         m_ccp->sendCmdListData();
     }
 
@@ -473,10 +478,137 @@ private slots:
         // An acknowledged head leaves and the next one goes out on the same
         // tick.
         m_ccp->readCanData(crm(0, headCounter(), hex("42")));
+        waitOutSendingGap();
         m_ccp->sendCmdListData();
         QCOMPARE(queue.size(), 1);
         QCOMPARE(queue.first().tries, quint8(1));
         QCOMPARE(CcpTestAccess::mirrorByte(*m_ccp, 0x40000500), quint8(0x42));
+    }
+
+    // At most one sending a millisecond, whoever asks: a tick sooner than
+    // that after the previous sending sends nothing, the first tick after it
+    // sends the head.
+    void sendingGap_data()
+    {
+        QTest::addColumn<bool>("queueEmptiedFirst");
+        QTest::newRow("the next command after an answer") << false;
+        QTest::newRow("a command queued after the queue ran empty") << true;
+    }
+
+    void sendingGap()
+    {
+        QFETCH(bool, queueEmptiedFirst);
+        connectEcu();
+        waitOutSendingGap();
+        m_ccp->sendShortUploadCmd(0x40000500, 1);
+        if (!queueEmptiedFirst)
+            m_ccp->sendShortUploadCmd(0x40000501, 1);
+        m_ccp->sendCmdListData();
+        const QList<CmdEntry> &queue = CcpTestAccess::queue(*m_ccp);
+        QCOMPARE(queue.first().tries, quint8(1));
+        QElapsedTimer previous = queue.first().sent;
+        m_ccp->readCanData(crm(0, headCounter(), hex("11")));
+        m_ccp->sendCmdListData();
+        if (queueEmptiedFirst) {
+            QVERIFY(queue.isEmpty());
+            m_ccp->sendShortUploadCmd(0x40000501, 1);
+            m_ccp->sendCmdListData();
+        }
+        // The answer was taken, the next command waits (unless a stall of
+        // the machine has let the millisecond pass already).
+        QCOMPARE(queue.size(), 1);
+        QCOMPARE(CcpTestAccess::mirrorByte(*m_ccp, 0x40000500), quint8(0x11));
+        if (previous.nsecsElapsed() < 1000000)
+            QCOMPARE(queue.first().tries, quint8(0));
+
+        waitOutSendingGap();
+        m_ccp->sendCmdListData();
+        QCOMPARE(queue.first().tries, quint8(1));
+        const qint64 gapNs = previous.nsecsElapsed() - queue.first().sent.nsecsElapsed();
+        QVERIFY2(gapNs >= 1000000, qPrintable(QString::number(gapNs)));
+    }
+
+    // While the scheduler runs, an answer sends the next command without
+    // waiting for a tick: at once when the previous sending is a millisecond
+    // old, else at the end of that millisecond. The scheduler's tick is made
+    // too slow to come during the test, so only the answer can send. With
+    // the scheduler stopped an answer sends nothing.
+    void answerSendsTheNext_data()
+    {
+        QTest::addColumn<bool>("schedulerRunning");
+        QTest::addColumn<int>("answerAfterMs");
+        QTest::addColumn<bool>("sentAtOnce");
+        QTest::addColumn<bool>("sentLater");
+        QTest::newRow("answer within the millisecond") << true << 0 << false << true;
+        QTest::newRow("answer after the millisecond") << true << 2 << true << true;
+        QTest::newRow("scheduler stopped") << false << 2 << false << false;
+    }
+
+    void answerSendsTheNext()
+    {
+        QFETCH(bool, schedulerRunning);
+        QFETCH(int, answerAfterMs);
+        QFETCH(bool, sentAtOnce);
+        QFETCH(bool, sentLater);
+        connectEcu();
+        waitOutSendingGap();
+        m_ccp->sendShortUploadCmd(0x40000500, 1);
+        m_ccp->sendShortUploadCmd(0x40000501, 1);
+        m_ccp->sendCmdListData();
+        const QList<CmdEntry> &queue = CcpTestAccess::queue(*m_ccp);
+        const QElapsedTimer previous = queue.first().sent;
+        if (schedulerRunning)
+            CcpTestAccess::runSchedulerWithoutTicks(*m_ccp);
+        if (answerAfterMs > 0)
+            QTest::qSleep(answerAfterMs);
+
+        m_ccp->readCanData(crm(0, headCounter(), hex("11")));
+        const bool withinGap = previous.nsecsElapsed() < 1000000;
+        // The running scheduler took the answered command off at once.
+        QCOMPARE(queue.size(), schedulerRunning ? 1 : 2);
+        const CmdEntry &next = queue.last();
+        // (A stall of the machine may have let the millisecond pass already.)
+        if (sentAtOnce || withinGap)
+            QCOMPARE(next.tries, quint8(sentAtOnce ? 1 : 0));
+
+        if (sentLater) {
+            QTRY_COMPARE_WITH_TIMEOUT(next.tries, quint8(1), 1000);
+            QCOMPARE(queue.size(), 1);
+            const qint64 gapNs = previous.nsecsElapsed() - next.sent.nsecsElapsed();
+            QVERIFY2(gapNs >= 1000000, qPrintable(QString::number(gapNs)));
+        } else {
+            QTest::qWait(20);
+            QCOMPARE(next.tries, quint8(0));
+        }
+    }
+
+    // With nothing queued the tick sleeps while the scheduler stays on; the
+    // next command queued wakes it and leaves without a tick from the test.
+    // A stopped scheduler is not woken by a command.
+    void tickSleepsOnAnEmptyQueue()
+    {
+        connectEcu();
+        CcpTestAccess::startScheduler(*m_ccp);
+        QTRY_VERIFY_WITH_TIMEOUT(!CcpTestAccess::schedulerTicking(*m_ccp), 1000);
+        QVERIFY(CcpTestAccess::schedulerRunning(*m_ccp));
+
+        const QList<CmdEntry> &queue = CcpTestAccess::queue(*m_ccp);
+        m_ccp->sendShortUploadCmd(0x40000500, 1);
+        QVERIFY(CcpTestAccess::schedulerTicking(*m_ccp));
+        QTRY_COMPARE_WITH_TIMEOUT(queue.first().tries, quint8(1), 1000);
+        m_ccp->readCanData(crm(0, headCounter(), hex("33")));
+        // Taken off at once, and the tick sleeps again.
+        QVERIFY(queue.isEmpty());
+        QVERIFY(!CcpTestAccess::schedulerTicking(*m_ccp));
+        QVERIFY(CcpTestAccess::schedulerRunning(*m_ccp));
+        QCOMPARE(CcpTestAccess::mirrorByte(*m_ccp, 0x40000500), quint8(0x33));
+
+        CcpTestAccess::stopTimers(*m_ccp);
+        QVERIFY(!CcpTestAccess::schedulerRunning(*m_ccp));
+        m_ccp->sendShortUploadCmd(0x40000501, 1);
+        QTest::qWait(20);
+        QVERIFY(!CcpTestAccess::schedulerTicking(*m_ccp));
+        QCOMPARE(queue.first().tries, quint8(0));
     }
 
     void twentiethSendingLosesTheLink()
@@ -502,12 +634,14 @@ private slots:
         for (int tries = 2; tries <= 19; ++tries) {
             m_ccp->readCanData(crm(0x33, headCounter()));
             CcpTestAccess::setHeadSent(*m_ccp, longAgo);
+            waitOutSendingGap();
             m_ccp->sendCmdListData();
             QCOMPARE(int(CcpTestAccess::queue(*m_ccp).first().tries), tries);
         }
         // The 20th sending.
         QSignalSpy stateSpy(m_ccp, &CCPAgreement::softRunStateChanged);
         CcpTestAccess::setHeadSent(*m_ccp, longAgo);
+        waitOutSendingGap();
         m_ccp->sendCmdListData();
         QCOMPARE(int(CcpTestAccess::queue(*m_ccp).first().tries), 20);
         QVERIFY(m_ccp->m_connected);
@@ -709,23 +843,35 @@ private slots:
         } else if (!written.isEmpty()) {
             m_ccp->writeVarValue(written, 7);
         }
-        m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+        m_ccp->addPollingOneVar(QStringLiteral("SoftwareVer"));
         QCOMPARE(m_ccp->pendingWriteCount(), writes);
+        // Both are two bytes: one read each side.
+        int queued = writes + 2;
+        QCOMPARE(m_ccp->queuedCommandCount(), queued);
 
         // Each acknowledged write counts off; the reads around them never
-        // counted. The command in flight counts until it is answered.
+        // counted. The command in flight counts until it is answered, for
+        // the queue's length as well.
         int left = writes;
         while (!CcpTestAccess::queue(*m_ccp).isEmpty()) {
             m_ccp->sendCmdListData();
             const int code = CcpTestAccess::queue(*m_ccp).first().code;
             const bool write = code != CCPAgreement::CcpShortUp;
             QCOMPARE(m_ccp->pendingWriteCount(), left);
-            acknowledgeHead();
+            QCOMPARE(m_ccp->queuedCommandCount(), queued);
+            m_ccp->readCanData(crm(0, headCounter()));
+            --queued;
             if (write)
                 --left;
+            // Answered, still at the head until the next tick: not counted.
             QCOMPARE(m_ccp->pendingWriteCount(), left);
+            QCOMPARE(m_ccp->queuedCommandCount(), queued);
+            m_ccp->sendCmdListData();
+            QCOMPARE(m_ccp->pendingWriteCount(), left);
+            QCOMPARE(m_ccp->queuedCommandCount(), queued);
         }
         QCOMPARE(left, 0);
+        QCOMPARE(queued, 0);
     }
 };
 

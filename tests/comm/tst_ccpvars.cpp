@@ -53,6 +53,43 @@ QStringList describeAll(const QList<QByteArray> &cros)
     return out;
 }
 
+// The reads of everything in the test table, as the full read queues them.
+QStringList fullReadOfTestTable()
+{
+    QStringList expected;
+    // In the table's (ordinal) order, one run per name.
+    expected << "SHORT_UP 400000c9 1"; // Auto_Cal_Fault; Bad_Address is at 0
+    expected << "SHORT_UP 400000c1 1" // Bank1_LongTrim
+             << "SHORT_UP 400000c0 2" // Bank1_ShortLongTrim
+             << "SHORT_UP 400000c0 1" // Bank1_ShortTrim
+             << "SHORT_UP 40009310 2" // Battery_Input
+             << "SHORT_UP 400007d0 5"
+             << "SHORT_UP 400007d5 5" // CALIDcode
+             << "SHORT_UP 4000930c 4" // CVN_Code_u32
+             << "SHORT_UP 400092e8 5"
+             << "SHORT_UP 400092ed 5"
+             << "SHORT_UP 400092f2 2" // CoolantTemp_Gain_x
+             << "SHORT_UP 40009302 2"; // Coolant_Temp_Group
+    for (int k = 0; k < 140; k += 5)
+        expected << QStringLiteral("SHORT_UP %1 5").arg(0x400091b0 + k, 8, 16);
+    expected << "SHORT_UP 4000923c 4" // Crank_Angle_Adv_Map
+             << "SHORT_UP 40009350 2" // Eng_Speed_Min_C
+             << "SHORT_UP 40009398 1" // Gas_Press_Diff_Flag_C
+             << "SHORT_UP 40009300 1" // Gas_Temp
+             << "SHORT_UP 40009320 2" // Inj_Gas_Time_Min1_C
+             << "SHORT_UP 40009308 4" // Milage_total
+             << "SHORT_UP 40009304 3" // Odd_Three_Bytes
+             << "SHORT_UP 400000ca 1" // Padded_Name
+             << "SHORT_UP 400167ff 1" // Ram_Last_Byte; Ram_Past_End, RunAutoCali_EN refused
+             << "SHORT_UP 40009313 1" // Signed_Empty
+             << "SHORT_UP 40009312 1" // Signed_Upper_False
+             << "SHORT_UP 40000a00 5"
+             << "SHORT_UP 40000a05 5"
+             << "SHORT_UP 40000a0a 5"
+             << "SHORT_UP 40000a0f 5"; // Vehicle_maker
+    return expected;
+}
+
 } // namespace
 
 class TestCcpVars : public QObject
@@ -599,41 +636,101 @@ private slots:
         QCOMPARE(describeAll(CcpTestAccess::queuedCros(*m_ccp)), reads);
     }
 
+    // The pages poll on their own timers; a read already waiting in the
+    // queue is not queued again, unless a write to its bytes stands behind
+    // it. Steps: "poll NAME", "poll NAME OFFSET SIZE", "write NAME VALUE",
+    // "send" (the scheduler sends the head), "dnload" (a DNLOAD at an
+    // address the queue does not know), "readall" (the full read, which
+    // queues every read it makes).
+    void repeatedPolling_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("queued");
+
+        const QString speed = "SHORT_UP 40009350 2";
+        QTest::newRow("asked twice: queued once")
+            << QStringList {"poll Eng_Speed_Min_C", "poll Eng_Speed_Min_C"} << QStringList {speed};
+        QTest::newRow("sent, then asked again: queued again")
+            << QStringList {"poll Eng_Speed_Min_C", "send", "poll Eng_Speed_Min_C"}
+            << QStringList {speed, speed};
+        QTest::newRow("a write to its bytes behind it: queued again")
+            << QStringList {"poll Eng_Speed_Min_C", "write Eng_Speed_Min_C 800",
+                            "poll Eng_Speed_Min_C"}
+            << QStringList {speed, "SET_MTA 40009350", "DNLOAD 0320", speed};
+        QTest::newRow("a write elsewhere behind it: queued once")
+            << QStringList {"poll Eng_Speed_Min_C", "write Milage_total 5", "poll Eng_Speed_Min_C"}
+            << QStringList {speed, "SET_MTA 40009308", "DNLOAD 00000005"};
+        QTest::newRow("a write to one of its bytes: queued again")
+            << QStringList {"poll Bank1_ShortLongTrim", "write Bank1_LongTrim 1",
+                            "poll Bank1_ShortLongTrim"}
+            << QStringList {"SHORT_UP 400000c0 2", "SET_MTA 400000c1", "DNLOAD 01",
+                            "SHORT_UP 400000c0 2"};
+        QTest::newRow("a write next to its bytes: queued once")
+            << QStringList {"poll Bank1_ShortTrim", "write Bank1_LongTrim 1",
+                            "poll Bank1_ShortTrim"}
+            << QStringList {"SHORT_UP 400000c0 1", "SET_MTA 400000c1", "DNLOAD 01"};
+        QTest::newRow("a write behind it at an unknown address: queued again")
+            << QStringList {"poll Eng_Speed_Min_C", "dnload", "poll Eng_Speed_Min_C"}
+            << QStringList {speed, "DNLOAD 07", speed};
+        QTest::newRow("the same address, another size: both")
+            << QStringList {"poll Bank1_ShortTrim", "poll Bank1_ShortLongTrim"}
+            << QStringList {"SHORT_UP 400000c0 1", "SHORT_UP 400000c0 2"};
+        QTest::newRow("an element asked twice: queued once")
+            << QStringList {"poll Crank_Angle_Adv_Map 140 4", "poll Crank_Angle_Adv_Map 140 4"}
+            << QStringList {"SHORT_UP 4000923c 4"};
+
+        QStringList map;
+        for (int k = 0; k < 140; k += 5)
+            map << QStringLiteral("SHORT_UP %1 5").arg(0x400091b0 + k, 8, 16);
+        map << "SHORT_UP 4000923c 4";
+        QTest::newRow("a map asked twice: each piece once")
+            << QStringList {"poll Crank_Angle_Adv_Map", "poll Crank_Angle_Adv_Map"} << map;
+        QStringList pieceFirst = map;
+        pieceFirst.move(1, 0);
+        QTest::newRow("a map with one of its pieces waiting")
+            << QStringList {"poll Crank_Angle_Adv_Map 5 5", "poll Crank_Angle_Adv_Map"}
+            << pieceFirst;
+        // Only the piece in flight is queued again, behind the others.
+        QTest::newRow("the full read behind a waiting poll: every read")
+            << QStringList {"poll Gas_Temp", "readall"}
+            << QStringList {"SHORT_UP 40009300 1"} + fullReadOfTestTable();
+        QStringList afterSending = map;
+        afterSending.append(map.first());
+        QTest::newRow("a map whose first piece is in flight")
+            << QStringList {"poll Crank_Angle_Adv_Map", "send", "poll Crank_Angle_Adv_Map"}
+            << afterSending;
+    }
+
+    void repeatedPolling()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, queued);
+
+        connectEcu();
+        for (const QString &step : steps) {
+            const QStringList w = step.split(' ');
+            if (w.at(0) == "poll" && w.size() == 2)
+                m_ccp->addPollingOneVar(w.at(1));
+            else if (w.at(0) == "poll")
+                m_ccp->addPollingOneVar(w.at(1), w.at(2).toInt(), quint8(w.at(3).toInt()));
+            else if (w.at(0) == "write")
+                m_ccp->writeVarValue(w.at(1), w.at(2).toDouble());
+            else if (w.at(0) == "send")
+                m_ccp->sendCmdListData();
+            else if (w.at(0) == "dnload")
+                m_ccp->sendDownloadCmd(hex("07"));
+            else if (w.at(0) == "readall")
+                m_ccp->uploadAllVars();
+            else
+                QFAIL(qPrintable(step));
+        }
+        QCOMPARE(describeAll(CcpTestAccess::queuedCros(*m_ccp)), queued);
+    }
+
     void readAllVariables()
     {
         connectEcu();
-        QStringList expected;
-        // In the table's (ordinal) order, one run per name.
-        expected << "SHORT_UP 400000c9 1"; // Auto_Cal_Fault; Bad_Address is at 0
-        expected << "SHORT_UP 400000c1 1" // Bank1_LongTrim
-                 << "SHORT_UP 400000c0 2" // Bank1_ShortLongTrim
-                 << "SHORT_UP 400000c0 1" // Bank1_ShortTrim
-                 << "SHORT_UP 40009310 2" // Battery_Input
-                 << "SHORT_UP 400007d0 5"
-                 << "SHORT_UP 400007d5 5" // CALIDcode
-                 << "SHORT_UP 4000930c 4" // CVN_Code_u32
-                 << "SHORT_UP 400092e8 5"
-                 << "SHORT_UP 400092ed 5"
-                 << "SHORT_UP 400092f2 2" // CoolantTemp_Gain_x
-                 << "SHORT_UP 40009302 2"; // Coolant_Temp_Group
-        for (int k = 0; k < 140; k += 5)
-            expected << QStringLiteral("SHORT_UP %1 5").arg(0x400091b0 + k, 8, 16);
-        expected << "SHORT_UP 4000923c 4" // Crank_Angle_Adv_Map
-                 << "SHORT_UP 40009350 2" // Eng_Speed_Min_C
-                 << "SHORT_UP 40009398 1" // Gas_Press_Diff_Flag_C
-                 << "SHORT_UP 40009300 1" // Gas_Temp
-                 << "SHORT_UP 40009320 2" // Inj_Gas_Time_Min1_C
-                 << "SHORT_UP 40009308 4" // Milage_total
-                 << "SHORT_UP 40009304 3" // Odd_Three_Bytes
-                 << "SHORT_UP 400000ca 1" // Padded_Name
-                 << "SHORT_UP 400167ff 1" // Ram_Last_Byte; Ram_Past_End, RunAutoCali_EN refused
-                 << "SHORT_UP 40009313 1" // Signed_Empty
-                 << "SHORT_UP 40009312 1" // Signed_Upper_False
-                 << "SHORT_UP 40000a00 5"
-                 << "SHORT_UP 40000a05 5"
-                 << "SHORT_UP 40000a0a 5"
-                 << "SHORT_UP 40000a0f 5"; // Vehicle_maker
-
+        const QStringList expected = fullReadOfTestTable();
         const qint32 first = CcpTestAccess::counter(*m_ccp);
         m_ccp->uploadAllVars();
         QCOMPARE(describeAll(CcpTestAccess::queuedCros(*m_ccp)), expected);

@@ -14,7 +14,7 @@ struct CcpTestAccess
     // Stops the three timers so a test drives the slots itself.
     static void stopTimers(CCPAgreement &ccp)
     {
-        ccp.m_cmdListTimer->stop();
+        ccp.stopScheduler();
         ccp.m_startSetTimer->stop();
         ccp.m_checkDevConnTimer->stop();
     }
@@ -30,7 +30,16 @@ struct CcpTestAccess
         stopTimers(*ccp);
         return ccp;
     }
-    static bool schedulerRunning(const CCPAgreement &ccp) { return ccp.m_cmdListTimer->isActive(); }
+    // The scheduler is on (its tick may sleep on an empty queue).
+    static bool schedulerRunning(const CCPAgreement &ccp) { return ccp.schedulerRunning(); }
+    static bool schedulerTicking(const CCPAgreement &ccp) { return ccp.m_cmdListTimer->isActive(); }
+    static void startScheduler(CCPAgreement &ccp) { ccp.startScheduler(); }
+    // The scheduler counts as running, but its tick never comes within a
+    // test: what it sends then, an answer made it send.
+    static void runSchedulerWithoutTicks(CCPAgreement &ccp)
+    {
+        ccp.m_cmdListTimer->start(24 * 3600 * 1000);
+    }
     static bool stateMachineRunning(const CCPAgreement &ccp)
     {
         return ccp.m_startSetTimer->isActive();

@@ -198,6 +198,48 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("rx A1 05 12 01 44\ntx B1 05 20 00 20\n"));
     }
 
+    // Timed lines: the same frames behind a microsecond count that follows
+    // the real clock, so gaps between sendings can be read off the log.
+    void logTimes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log");
+        QElapsedTimer between;
+        qint64 betweenUs = 0;
+        {
+            CableSim sim(CableSim::UsbCan);
+            QVERIFY(sim.setLogFile(path));
+            sim.setLogTimes(true);
+            sim.receiveBytes(hex("A1 05 12 01 44"));
+            between.start();
+            QTest::qSleep(20);
+            betweenUs = between.nsecsElapsed() / 1000;
+            sim.receiveBytes(hex("A1 05 12 01 44"));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 5); // four lines and the empty rest after the last newline
+        QList<qint64> times;
+        const QList<QByteArray> frames {"rx A1 05 12 01 44", "tx B1 05 20 00 20"};
+        for (int i = 0; i < 4; ++i) {
+            const int blank = lines.at(i).indexOf(' ');
+            QVERIFY(blank > 0);
+            bool ok = false;
+            times.append(lines.at(i).left(blank).toLongLong(&ok));
+            QVERIFY2(ok, lines.at(i).constData());
+            QCOMPARE(lines.at(i).mid(blank + 1), frames.at(i % 2));
+            if (i > 0)
+                QVERIFY(times.at(i) >= times.at(i - 1));
+        }
+        // The second request came at least the sleep later; the clock is in
+        // microseconds, not milliseconds or nanoseconds.
+        QVERIFY2(times.at(2) - times.at(0) >= 20000, qPrintable(QString::number(times.at(2))));
+        QVERIFY2(times.at(2) - times.at(0) <= betweenUs + 1000000,
+                 qPrintable(QString::number(times.at(2) - times.at(0))));
+        QVERIFY(times.at(0) >= 0);
+    }
+
     // The executable: device path on the first line, the frames on the
     // pseudo-terminal, the log, and a clean end on SIGTERM.
     void executable_data()

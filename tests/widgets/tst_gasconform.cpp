@@ -422,9 +422,13 @@ private slots:
         // r: a read; w: a variable write (SET_MTA, DNLOAD); M: a run of
         // SET_MTA, DNLOAD_6, DNLOAD_6, DNLOAD_6, DNLOAD at one address.
         quint32 speed = 800;
+        // Each read of another variable: polling the same one again while its
+        // read waits would queue nothing.
+        const QStringList readNames {"Gas_Pressure", "Milage_total", "MakeYear", "SwitchPresMeter"};
+        int reads = 0;
         for (QChar c : shape) {
             if (c == 'r') {
-                f.ccp->addPollingOneVar(QStringLiteral("Gas_Pressure"));
+                f.ccp->addPollingOneVar(readNames.at(reads++ % readNames.size()));
             } else if (c == 'w') {
                 f.ccp->writeVarValue(QStringLiteral("Eng_Speed_Min_C"), speed++);
             } else if (c == 'F') {

@@ -1,104 +1,163 @@
-// ccpbench: the time from the ECU's CONNECT acknowledgement to the ready
-// state (5), that is the full read of every variable of ":/var.ini", against
-// ecusim on a pseudo-terminal, for both cable variants. Prints one line per
-// run with the number of read commands and the time per command.
+// ccpbench: the first full read of the ECU's data (connection state 4, every
+// variable of the table in force) against ecusim on a pseudo-terminal, for
+// each cable type and variable table. For each case it gives the read
+// commands, the time of the read, the time per command and its ratio to the
+// floor of one command per millisecond (the median of several runs, with
+// their spread), and the gaps between two of the tool's sendings as the
+// simulator saw them on the line.
 //
-//     ccpbench [runs]        (default 3 runs per variant)
+//     ccpbench [--runs N] [--cable usbcan|usbuart|both] [--table var|var_new|both] [--rows]
+//
+// The time of the read runs from the announcement of state 4 (when the reads
+// are queued) to the moment the last of them has been answered and handled,
+// on the tool's clock. The line's figures come from the simulator's timed
+// log: from the first read command to the answer of the last one, and the
+// shortest gap between two commands. The simulator times a command when it
+// has read it, so a late read on its side (a loaded machine) shows as a gap
+// shorter than the tool kept. --rows prints only the table's rows, for
+// scripts/bench.
 
-#include "AppPaths.h"
+#include "BenchSupport.h"
 #include "CCPAgreement.h"
 #include "DataProcess.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-struct Result
-{
-    bool ok = false;
-    qint64 connectToReadyMs = 0;
-    qint64 readingMs = 0; // state 4 to state 5
+// The floor: one command per millisecond.
+constexpr double FloorMsPerCommand = 1.0;
 
-    int reads = 0;
+struct WireFigures
+{
+    int reads = 0; // SHORT_UP commands
+    int commands = 0; // every command
+    qint64 readUs = -1; // first read command to the answer of the last one
+    qint64 minGapUs = -1; // shortest gap between two commands of the tool
+    int gapsBelowFloor = 0;
 };
 
-// SHORT_UP commands in the simulator's frame log.
-int countReads(const QString &logPath, bool usbCan)
+struct Run
 {
-    QFile log(logPath);
+    bool ok = false;
+    double readMs = 0; // tool's clock: state 4 to the last read handled
+    WireFigures wire;
+};
+
+// One timed log line: "<µs> rx|tx XX XX ...".
+struct LogFrame
+{
+    qint64 us = 0;
+    bool fromTool = false;
+    QByteArray bytes;
+};
+
+QList<LogFrame> readTimedLog(const QString &path)
+{
+    QList<LogFrame> frames;
+    QFile log(path);
     if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    const QByteArray prefix = usbCan ? "rx A1 13 13 00 00 00 09 00 00 08 0F" : "rx A2 0C 13 0F";
-    int reads = 0;
+        return frames;
     while (!log.atEnd()) {
-        if (log.readLine().startsWith(prefix))
-            ++reads;
+        const QList<QByteArray> fields = log.readLine().trimmed().split(' ');
+        if (fields.size() < 3)
+            continue;
+        LogFrame frame;
+        bool ok = false;
+        frame.us = fields.at(0).toLongLong(&ok);
+        if (!ok)
+            continue;
+        frame.fromTool = fields.at(1) == "rx";
+        for (int i = 2; i < fields.size(); ++i)
+            frame.bytes.append(char(fields.at(i).toUShort(nullptr, 16)));
+        frames.append(frame);
     }
-    return reads;
+    return frames;
 }
 
-Result runOnce(const QString &cable)
+// The CCP message inside a frame carrying one (a command from the tool or
+// an answer from the ECU), or nothing.
+QByteArray ccpMessage(const LogFrame &frame, bool usbCan)
 {
-    Result result;
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return result;
-    const bool usbCan = cable == QLatin1String("usbcan");
-    QDir().mkpath(dir.filePath(QStringLiteral("AppSysSet")));
-    QFile settings(dir.filePath(QStringLiteral("AppSysSet/interFace.ini")));
-    if (!settings.open(QIODevice::WriteOnly))
-        return result;
-    settings.write(usbCan ? "[General]\nUSBCNCT=1\n" : "[General]\nUSBCNCT=0\n");
-    settings.close();
-    AppPaths::setAppDirOverride(dir.path());
+    const QByteArray &b = frame.bytes;
+    if (b.size() < 3)
+        return QByteArray();
+    const quint8 type = quint8(b.at(2));
+    const bool carriesMessage = frame.fromTool ? type == 0x13 : type == 0x21;
+    if (!carriesMessage)
+        return QByteArray();
+    if (usbCan)
+        return b.size() == 19 ? b.mid(10, 8) : QByteArray();
+    return b.size() == 12 ? b.mid(3, 8) : QByteArray();
+}
 
-    const QString logPath = dir.filePath(QStringLiteral("ecusim.log"));
-    QProcess sim;
-    sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sim.start(QStringLiteral(ECUSIM_PATH),
-              {QStringLiteral("--cable"), cable, QStringLiteral("--table"), QStringLiteral("var"),
-               QStringLiteral("--log"), logPath});
-    QByteArray out;
-    QElapsedTimer startClock;
-    startClock.start();
-    while (!out.contains('\n') && startClock.elapsed() < 10000
-           && sim.state() != QProcess::NotRunning) {
-        sim.waitForReadyRead(100);
-        out += sim.readAllStandardOutput();
+WireFigures wireFigures(const QString &logPath, bool usbCan)
+{
+    WireFigures figures;
+    qint64 lastCommandUs = -1;
+    qint64 firstReadUs = -1;
+    bool lastWasRead = false;
+    qint64 lastReadAnswerUs = -1;
+    for (const LogFrame &frame : readTimedLog(logPath)) {
+        const QByteArray message = ccpMessage(frame, usbCan);
+        if (message.isEmpty())
+            continue;
+        if (frame.fromTool) {
+            if (lastCommandUs >= 0) {
+                const qint64 gap = frame.us - lastCommandUs;
+                if (figures.minGapUs < 0 || gap < figures.minGapUs)
+                    figures.minGapUs = gap;
+                if (gap < qint64(FloorMsPerCommand * 1000))
+                    ++figures.gapsBelowFloor;
+            }
+            lastCommandUs = frame.us;
+            ++figures.commands;
+            lastWasRead = quint8(message.at(0)) == CCPAgreement::CcpShortUp;
+            if (lastWasRead) {
+                ++figures.reads;
+                if (firstReadUs < 0)
+                    firstReadUs = frame.us;
+            }
+        } else if (lastWasRead) {
+            lastReadAnswerUs = frame.us;
+            lastWasRead = false;
+        }
     }
-    if (!out.contains('\n')) {
-        fprintf(stderr, "ccpbench: ecusim did not start\n");
-        return result;
+    if (firstReadUs >= 0 && lastReadAnswerUs >= firstReadUs)
+        figures.readUs = lastReadAnswerUs - firstReadUs;
+    return figures;
+}
+
+Run runOnce(const QString &cable, const QString &table)
+{
+    Run run;
+    BenchEcu ecu;
+    if (!ecu.start(cable, {QStringLiteral("--table"), table})) {
+        fprintf(stderr, "ccpbench: %s\n", qPrintable(ecu.errorString()));
+        return run;
     }
-    const QByteArray device = out.left(out.indexOf('\n')).trimmed();
-    qputenv("GASECU_PORTS", device + "=CP2102 USB to UART Bridge Controller");
-    DataProcess::setSystemPortsListed(false);
 
     {
         CCPAgreement ccp;
         QElapsedTimer clock;
-        qint64 readingFrom = -1;
         QEventLoop loop;
-        QObject::connect(&ccp, &CCPAgreement::connectStateChanged, &loop, [&] {
-            if (!clock.isValid())
+        QObject::connect(&ccp, &CCPAgreement::softRunStateChanged, &loop, [&] {
+            if (ccp.getSoftRunState() == 4 && !clock.isValid())
                 clock.start();
         });
-        QObject::connect(&ccp, &CCPAgreement::softRunStateChanged, &loop, [&] {
-            if (ccp.getSoftRunState() == 4 && clock.isValid())
-                readingFrom = clock.elapsed();
-            if (ccp.getSoftRunState() == 5 && clock.isValid() && readingFrom >= 0) {
-                result.connectToReadyMs = clock.elapsed();
-                result.readingMs = result.connectToReadyMs - readingFrom;
-                result.ok = true;
+        // Connected after the link object's own handler: runs once the
+        // answer has been handled.
+        QObject::connect(ccp.dataProcess(), &DataProcess::revCanData, &loop, [&] {
+            if (clock.isValid() && ccp.queuedCommandCount() == 0) {
+                run.readMs = double(clock.nsecsElapsed()) / 1e6;
+                run.ok = true;
                 loop.quit();
             }
         });
@@ -106,11 +165,9 @@ Result runOnce(const QString &cable)
         loop.exec();
     }
 
-    sim.terminate();
-    sim.waitForFinished(5000);
-    result.reads = countReads(logPath, usbCan);
-    AppPaths::setAppDirOverride(QString());
-    return result;
+    ecu.stop();
+    run.wire = wireFigures(ecu.logPath(), ecu.usbCan());
+    return run;
 }
 
 } // namespace
@@ -118,25 +175,89 @@ Result runOnce(const QString &cable)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int runs = args.size() > 1 ? qMax(1, args.at(1).toInt()) : 3;
     qputenv("QT_LOGGING_RULES", "*.debug=false");
 
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The first full read of the ECU's data against ecusim."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("runs"), QStringLiteral("Runs per case (default 5)."),
+                      QStringLiteral("n"), QStringLiteral("5")});
+    parser.addOption({QStringLiteral("cable"), QStringLiteral("usbcan, usbuart or both."),
+                      QStringLiteral("type"), QStringLiteral("both")});
+    parser.addOption({QStringLiteral("table"), QStringLiteral("var, var_new or both."),
+                      QStringLiteral("table"), QStringLiteral("both")});
+    parser.addOption({QStringLiteral("rows"), QStringLiteral("Print the table's rows only.")});
+    parser.process(app);
+
+    const int runs = qMax(1, parser.value(QStringLiteral("runs")).toInt());
+    const auto pick = [&](const QString &option, const QStringList &all) {
+        const QString value = parser.value(option);
+        return value == QLatin1String("both") ? all : QStringList {value};
+    };
+    const QStringList cables
+        = pick(QStringLiteral("cable"), {QStringLiteral("usbcan"), QStringLiteral("usbuart")});
+    const QStringList tables
+        = pick(QStringLiteral("table"), {QStringLiteral("var"), QStringLiteral("var_new")});
+
+    if (!parser.isSet(QStringLiteral("rows")))
+        printTableHeader();
     int failures = 0;
-    for (const QString &cable : {QStringLiteral("usbcan"), QStringLiteral("usbuart")}) {
-        for (int run = 1; run <= runs; ++run) {
-            const Result r = runOnce(cable);
-            if (!r.ok) {
-                printf("%-8s run %d: ready state not reached\n", qPrintable(cable), run);
-                ++failures;
+    for (const QString &cable : cables) {
+        for (const QString &table : tables) {
+            QList<double> times;
+            QList<double> wireTimes;
+            int reads = -1;
+            qint64 minGapUs = -1;
+            int gapsBelowFloor = 0;
+            int gaps = 0;
+            for (int i = 0; i < runs; ++i) {
+                const Run r = runOnce(cable, table);
+                if (!r.ok || r.wire.reads <= 0) {
+                    fprintf(stderr, "ccpbench: %s %s run %d: the read did not finish\n",
+                            qPrintable(cable), qPrintable(table), i + 1);
+                    ++failures;
+                    continue;
+                }
+                if (reads >= 0 && reads != r.wire.reads)
+                    fprintf(stderr, "ccpbench: %s %s: %d read commands, before %d\n",
+                            qPrintable(cable), qPrintable(table), r.wire.reads, reads);
+                reads = r.wire.reads;
+                times.append(r.readMs);
+                wireTimes.append(double(r.wire.readUs) / 1000.0);
+                if (minGapUs < 0 || (r.wire.minGapUs >= 0 && r.wire.minGapUs < minGapUs))
+                    minGapUs = r.wire.minGapUs;
+                gapsBelowFloor += r.wire.gapsBelowFloor;
+                gaps += r.wire.commands - 1;
+            }
+            BenchRow row;
+            row.measurement = QStringLiteral("full read");
+            row.caseName = QStringLiteral("%1, %2").arg(cable, table);
+            row.target = QStringLiteral("<= 1.05 x the floor");
+            if (times.isEmpty()) {
+                row.result = QStringLiteral("did not finish");
+                printRow(row);
                 continue;
             }
-            printf("%-8s run %d: CONNECT acknowledged to ready %5lld ms (reading, state 4 to 5: "
-                   "%5lld ms), %d read commands, %.3f ms per command\n",
-                   qPrintable(cable), run, static_cast<long long>(r.connectToReadyMs),
-                   static_cast<long long>(r.readingMs), r.reads,
-                   r.reads > 0 ? double(r.connectToReadyMs) / r.reads : 0.0);
-            fflush(stdout);
+            const double med = median(times);
+            const double ratio = med / (reads * FloorMsPerCommand);
+            row.caseName += QStringLiteral(", %1 commands").arg(reads);
+            row.result = QStringLiteral("%1 ms, %2 ms/command, %3 x the floor")
+                             .arg(med, 0, 'f', 0)
+                             .arg(med / reads, 0, 'f', 3)
+                             .arg(ratio, 0, 'f', 3);
+            row.detail = QStringLiteral("median of %1 runs, %2-%3 ms; on the line %4 ms, shortest "
+                                        "gap %5 ms, %6 of %7 gaps under 1 ms as the simulator "
+                                        "read them")
+                             .arg(times.size())
+                             .arg(minimum(times), 0, 'f', 0)
+                             .arg(maximum(times), 0, 'f', 0)
+                             .arg(median(wireTimes), 0, 'f', 0)
+                             .arg(double(minGapUs) / 1000.0, 0, 'f', 3)
+                             .arg(gapsBelowFloor)
+                             .arg(gaps);
+            row.target += ratio <= 1.05 ? QStringLiteral(": met") : QStringLiteral(": missed");
+            printRow(row);
         }
     }
     return failures == 0 ? 0 : 1;

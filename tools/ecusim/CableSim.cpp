@@ -311,10 +311,22 @@ void CableSim::sendFrame(QByteArray frame, bool bootloader)
     emit transmit(frame);
 }
 
+void CableSim::setLogTimes(bool on)
+{
+    if (on)
+        m_logClock.start();
+    else
+        m_logClock.invalidate();
+}
+
 void CableSim::log(const char *direction, const QByteArray &frame)
 {
     if (!m_log.isOpen())
         return;
+    if (m_logClock.isValid()) {
+        m_log.write(QByteArray::number(m_logClock.nsecsElapsed() / 1000));
+        m_log.write(" ");
+    }
     m_log.write(direction);
     m_log.write(" ");
     m_log.write(frame.toHex(' ').toUpper());

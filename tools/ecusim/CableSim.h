@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QString>
@@ -53,6 +54,11 @@ public:
     // Writes one line per frame to the file: "rx" (from the tool) or "tx" (to
     // the tool), then the frame's bytes in upper-case hex separated by blanks.
     bool setLogFile(const QString &path);
+    // Puts the time of each frame in front of its log line: microseconds on
+    // a monotonic clock started by this call, then a blank. Frames from the
+    // tool are timed when their last byte has been read from the line, so
+    // the gaps between the tool's sendings can be measured.
+    void setLogTimes(bool on);
 
     // Cable faults. Every n-th frame sent to the tool carries a wrong CRC
     // (0: never).
@@ -107,6 +113,7 @@ private:
     EcuPeer *m_bootPeer = nullptr;
     Pty *m_pty = nullptr;
     QFile m_log;
+    QElapsedTimer m_logClock; // valid while frames are timed
     QByteArray m_in;
     quint8 m_mode = 0;
     bool m_lineUp = true;

@@ -77,6 +77,9 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("log"),
                       QStringLiteral("Write every frame (rx/tx, hex bytes) to <file>."),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("log-times"),
+                      QStringLiteral("Begin every log line with the frame's time in microseconds "
+                                     "since the start.")});
     parser.addOption({QStringLiteral("bad-crc-every"),
                       QStringLiteral("Send every <n>-th frame to the tool with a wrong CRC."),
                       QStringLiteral("n")});
@@ -132,6 +135,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(QStringLiteral("log"))
         && !cable.setLogFile(parser.value(QStringLiteral("log"))))
         return fail(QStringLiteral("cannot write the log file"));
+    cable.setLogTimes(parser.isSet(QStringLiteral("log-times")));
 
     if (signalFd < 0)
         return fail(QStringLiteral("cannot watch for SIGINT/SIGTERM"));
