@@ -84,6 +84,18 @@ void mapWidget::showHeadChange()
 
 void mapWidget::updateMapValue(int type)
 {
+    reloadCells(type);
+    update();
+}
+
+bool mapWidget::reloadCells(int type)
+{
+    QVector<float> valuesBefore(MapKindInfo::CellCount);
+    QVector<int> levelsBefore(MapKindInfo::CellCount);
+    for (int n = 0; n < MapKindInfo::CellCount; ++n) {
+        valuesBefore[n] = mapItemModel[n].value;
+        levelsBefore[n] = mapItemModel[n].level;
+    }
     if (m_ccp) {
         const int size = m_info.size;
         for (int n = 0; n < MapKindInfo::CellCount; ++n) {
@@ -114,7 +126,11 @@ void mapWidget::updateMapValue(int type)
         for (MapCell &cell : mapItemModel)
             cell.level = qBound(0, int((cell.value - first) * 255 / span), 255);
     }
-    update();
+    for (int n = 0; n < MapKindInfo::CellCount; ++n) {
+        if (mapItemModel[n].value != valuesBefore[n] || mapItemModel[n].level != levelsBefore[n])
+            return true;
+    }
+    return false;
 }
 
 void mapWidget::updateAllValue()
@@ -128,7 +144,8 @@ void mapWidget::updateAllValue()
 
 void mapWidget::updataRedPointTimerTo()
 {
-    update();
+    if (m_trailsMoving || livePicture() != m_paintedLive)
+        update();
 }
 
 void mapWidget::updataMAPdataTimerTo()
@@ -140,5 +157,6 @@ void mapWidget::updataMAPdataTimerTo()
         if (offset >= INT_MIN && offset <= INT_MAX)
             m_ccp->addPollingOneVar(m_info.mapVar, qint32(offset), quint8(m_info.size));
     }
-    updateMapValue(1);
+    if (reloadCells(1))
+        update();
 }

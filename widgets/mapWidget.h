@@ -129,6 +129,12 @@ private:
     int yToPixel(double a) const;
     std::array<qint32, 12> breakpoints(const QString &var) const;
     QString cornerLabel() const;
+    // Where the live point stands and the two axes, as a paint would show
+    // them now.
+    std::array<qint32, 26> livePicture() const;
+    // Takes the cells from the mirror (type 2: after queueing their reads);
+    // true when a value or its colour level changed.
+    bool reloadCells(int type);
 
     // Editing.
     bool gridCell(const QPoint &pos, int *line, int *row) const;
@@ -175,4 +181,8 @@ private:
     QMenu *m_menu = nullptr;
     QTimer m_pointTimer;
     QTimer m_dataTimer;
+    // The timers repaint only when the picture would change: the live point
+    // or an axis moved, a trail is still fading, or a value changed.
+    std::array<qint32, 26> m_paintedLive {};
+    bool m_trailsMoving = true;
 };

@@ -95,6 +95,7 @@ int mapWidget::yToPixel(double a) const
 void mapWidget::paintEvent(QPaintEvent *)
 {
     m_copyText.clear();
+    m_trailsMoving = false;
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
 
@@ -158,6 +159,7 @@ void mapWidget::paintEvent(QPaintEvent *)
             } else {
                 const int n = (r - 1) * 12 + (c - 1);
                 MapCell &cell = mapItemModel[n];
+                const double trailBefore = cell.trail;
                 text = QString::number(double(cell.value), 'f', m_info.decimals);
                 showText = m_showValues;
                 if (highlighted[n]) {
@@ -178,6 +180,14 @@ void mapWidget::paintEvent(QPaintEvent *)
                 }
                 if (px - x >= 0 && px - x <= m_cellW && py - y >= 0 && py - y <= m_cellH)
                     cell.trail = 100;
+                // A trail still fading, or one just left by the point, looks
+                // different on the next paint.
+                if (!highlighted[n]) {
+                    const double now = qMin(trailBefore + m_trailStep, 255.0);
+                    const double next = qMin(cell.trail + m_trailStep, 255.0);
+                    if (now != next)
+                        m_trailsMoving = true;
+                }
             }
 
             if (!drawable)
@@ -205,4 +215,24 @@ void mapWidget::paintEvent(QPaintEvent *)
     const QPolygon horizontal({QPoint(w, py + 6), QPoint(8, py + 6), QPoint(0, py - 2),
                                QPoint(0, py + 14), QPoint(8, py + 6), QPoint(w, py + 6)});
     painter.drawPolygon(horizontal);
+    m_paintedLive = livePicture();
+}
+
+std::array<qint32, 26> mapWidget::livePicture() const
+{
+    double liveX = 0;
+    double liveY = 0;
+    if (m_ccp) {
+        liveX = double(m_ccp->getVarValue(m_info.liveX));
+        if (!m_info.liveY.isEmpty())
+            liveY = double(m_ccp->getVarValue(m_info.liveY));
+    }
+    std::array<qint32, 26> picture {};
+    picture[0] = xToPixel(liveX);
+    picture[1] = yToPixel(liveY);
+    const std::array<qint32, 12> xb = breakpoints(m_info.xVar);
+    const std::array<qint32, 12> yb = breakpoints(m_info.yVar);
+    std::copy(xb.cbegin(), xb.cend(), picture.begin() + 2);
+    std::copy(yb.cbegin(), yb.cend(), picture.begin() + 14);
+    return picture;
 }

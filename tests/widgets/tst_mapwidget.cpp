@@ -65,6 +65,7 @@ private slots:
     void cellConversion_data();
     void cellConversion();
     void dataTickReloadsFromMirror();
+    void repaintsOnlyWhenThePictureChanges();
     void reloadOnConnectionState_data();
     void reloadOnConnectionState();
     void levelsArePainted();
@@ -125,6 +126,79 @@ void TestMapWidget::dataTickReloadsFromMirror()
     f.setRaw(5, 42);
     // No explicit reload: the once-a-second data tick redraws from the mirror.
     QTRY_COMPARE_WITH_TIMEOUT(f.cellText(5), QString("42"), 3000);
+}
+
+namespace {
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
+// The point and data ticks redraw the grid only when something it shows has
+// changed: a moving live point, an axis, a fading trail or a value; a still
+// picture costs no redraw.
+void TestMapWidget::repaintsOnlyWhenThePictureChanges()
+{
+    MapEditorFixture f;
+    f.create(0);
+    f.fillRaw(10);
+    for (int i = 0; i < 12; ++i) {
+        f.setBreakpoint("Inj_Rmp_Values", i, 1000 * (i + 1));
+        f.setBreakpoint("Inj_Oil_Plus_Wide_Values", i, 2000 * (i + 1));
+    }
+    f.ccp->writeVarValue("Eng_EngCircleAver_Speed", 2000);
+    f.ccp->writeVarValue("Inj_Oil_Time_New", 4000);
+    CcpTestAccess::setState(*f.ccp, 5);
+    f.editor->updateMapValue(1);
+    PaintCounter paints(f.editor);
+    const auto pointTicks = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            QVERIFY(QMetaObject::invokeMethod(f.editor, "updataRedPointTimerTo"));
+            QCoreApplication::processEvents();
+        }
+    };
+    // The trail of the cell under the point settles within a few ticks.
+    pointTicks(30);
+    paints.count = 0;
+    pointTicks(20);
+    QCOMPARE(paints.count, 0);
+    QVERIFY(QMetaObject::invokeMethod(f.editor, "updataMAPdataTimerTo"));
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+
+    // The live point moves: it is drawn, and the trail it leaves fades
+    // over the following ticks, then all is still again.
+    f.ccp->writeVarValue("Eng_EngCircleAver_Speed", 7000);
+    pointTicks(1);
+    QCOMPARE(paints.count, 1);
+    pointTicks(30);
+    const int afterFade = paints.count;
+    QVERIFY(afterFade > 5);
+    pointTicks(20);
+    QCOMPARE(paints.count, afterFade);
+
+    // An axis or a value changes: drawn at the next tick.
+    f.setBreakpoint("Inj_Oil_Plus_Wide_Values", 11, 30000);
+    pointTicks(1);
+    QCOMPARE(paints.count, afterFade + 1);
+    f.setRaw(40, 99);
+    QVERIFY(QMetaObject::invokeMethod(f.editor, "updataMAPdataTimerTo"));
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, afterFade + 2);
+    QCOMPARE(f.cellText(40), QString("99"));
+    CcpTestAccess::setState(*f.ccp, 0);
 }
 
 void TestMapWidget::reloadOnConnectionState_data()
