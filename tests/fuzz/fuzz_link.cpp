@@ -295,6 +295,8 @@ private:
     bool step(Fate fate)
     {
         const Sent before = headNow();
+        // A tick comes only when the pause after the last sending is over.
+        CcpTestAccess::endSendingGap(*m_ccp);
         m_ccp->sendCmdListData();
         if (afterLinkCall())
             return false;

@@ -174,5 +174,14 @@ def admincred():
     write('admincred', 'no_password', bytes([0]) + text)
 
 
-for make in [frames, link, json, firmware, paramset, vartable, bootloader, admincred]:
+def sco():
+    write('sco', 'two_channels', b'Eng_EngCircleAver_Speed:812 815.5 1.23457e+06 \nMap_Pressure:0.35 -1 \n')
+    write('sco', 'crlf_and_words', b'Gas_Temp:20 abc 21\r\nno colon here\r\n\r\nCoolant_Temp:\r\n')
+    write('sco', 'empty', b'')
+    write('sco', 'not_a_recording', b'just some text\nand more\n')
+    write('sco', 'odd_numbers', b'Board_Temp:1e308 1e309 nan inf -0 0x10 1e-320 \nBoard_Temp:5:6 7\n')
+    write('sco', 'zero_byte', b'Gas_Temp:1 2\x003 4\n')
+
+
+for make in [frames, link, json, firmware, paramset, vartable, bootloader, admincred, sco]:
     make()
