@@ -77,6 +77,9 @@ struct CcpTestAccess
     {
         ccp.m_cmdList.first().sent = sent;
     }
+    // The pause the link keeps after each sending is over, as if the time
+    // had passed.
+    static void endSendingGap(CCPAgreement &ccp) { ccp.m_lastSending.invalidate(); }
     static qint32 counter(const CCPAgreement &ccp) { return ccp.m_cmdCounter; }
     static void setCounter(CCPAgreement &ccp, qint32 value) { ccp.m_cmdCounter = value; }
     static quint32 progressStart(const CCPAgreement &ccp) { return ccp.m_progressStart; }

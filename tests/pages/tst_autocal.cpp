@@ -232,6 +232,22 @@ private slots:
         setMirror("Auto_Cal_Progress", 200);
         setMirror("Gas_Pressure_Diff", 120);
         CcpTestAccess::clearQueue(*ccp());
+        const quint32 map = quint32(ccp()->getVarAdr("Inj_Gas_Plus_Gain_Map"));
+        const auto mapReads = [&] {
+            int reads = 0;
+            for (const QByteArray &cro : CcpTestAccess::queuedCros(*ccp())) {
+                if (quint8(cro.at(0)) == CCPAgreement::CcpShortUp && croAddress(cro) == map)
+                    ++reads;
+            }
+            return reads;
+        };
+        // A read of the same bytes still waiting takes in a second one, so
+        // the queue is emptied while the box shows to see the read after OK.
+        int readsBeforeTheBox = -1;
+        m_whileShown = [&] {
+            readsBeforeTheBox = mapReads();
+            CcpTestAccess::clearQueue(*ccp());
+        };
         m_answers << Notifier::Button(answer);
         progressTick();
         QCOMPARE(m_shown.size(), 1);
@@ -243,13 +259,8 @@ private slots:
         QCOMPARE(box.message.buttons, Notifier::Buttons(Notifier::Ok) | Notifier::Cancel);
         // The progress poll stopped before the box; the map is read again.
         QVERIFY(!box.runningTimers.contains(TimerNames[0]));
-        const quint32 map = quint32(ccp()->getVarAdr("Inj_Gas_Plus_Gain_Map"));
-        int mapReads = 0;
-        for (const QByteArray &cro : CcpTestAccess::queuedCros(*ccp())) {
-            if (quint8(cro.at(0)) == CCPAgreement::CcpShortUp && croAddress(cro) == map)
-                ++mapReads;
-        }
-        QCOMPARE(mapReads, answer == Notifier::Ok ? 2 : 1);
+        QCOMPARE(readsBeforeTheBox, 1);
+        QCOMPARE(mapReads(), answer == Notifier::Ok ? 1 : 0);
         QCOMPARE(ui()->m_PressureWork_Spin->value(), 1.20);
 
         if (answer == Notifier::Ok) {

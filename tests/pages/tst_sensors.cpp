@@ -121,7 +121,10 @@ private slots:
         QVERIFY(chooseEntry(ui()->m_PararailTpyeC, 2));
         QVERIFY(waitUntil([&] { return readsOf("Inj_Gas_Time_Min_C") >= 1; }, 5000));
         const qint64 first = clock.elapsed();
-        QVERIFY(waitUntil([&] { return readsOf("Inj_Gas_Time_Min_C") >= 2; }, 5000));
+        // Nothing is sent here, and a read already waiting in the queue takes
+        // in a second one of the same bytes; empty it to see the second.
+        CcpTestAccess::clearQueue(*ccp());
+        QVERIFY(waitUntil([&] { return readsOf("Inj_Gas_Time_Min_C") >= 1; }, 5000));
         const qint64 second = clock.elapsed();
         QVERIFY(waitUntil([&] { return !A::timer(*w(), "RailTypeActionTimer")->isActive(); }, 500));
         QCOMPARE(A::railTypeCnt(*w()), 0);
