@@ -4,6 +4,7 @@
 // nothing is written to the ECU but the cylinder count of a mixed-injection
 // engine. The link object's queue stands still, so every write stays in it.
 
+#include "BoundControls.h"
 #include "BtnForm.h"
 #include "CCPAgreement.h"
 #include "CcpTestAccess.h"
@@ -23,7 +24,6 @@
 #include <QIcon>
 #include <QRandomGenerator>
 #include <QSlider>
-#include <QSpinBox>
 #include <QtTest>
 
 #include <cmath>
@@ -31,6 +31,7 @@
 #include <optional>
 
 using A = MainGUITestAccess;
+using namespace BoundControls;
 
 namespace {
 
@@ -48,76 +49,6 @@ const Versions kThree = {360, 0, 350};
 const Versions kThreeOld = {360, 0, 349};
 const Versions kTwo = {200, 0, 312};
 const Versions kOne = {100, 0, 312};
-
-// Rows the refill leaves to the page variant, which fills them only on ECUs
-// with the newer parameters.
-const char *const kVariantRows[] = {
-    "Eng_Rail_Hot_E_C", "Inj_Gas_Time_Max_C",  "ACC_Fuel_Rich_Fuel_Wide_C", "ACC_Fuel_Rich_Ct_C",
-    "Dece_Change_Map",  "Dece_Change_Rpm_Min", "Dece_Change_Rpm_Max",       "OBD_Adaptive_En_C",
-    "OBDEnabletime_C",  "OBD_Clear_Type",
-};
-
-bool isVariantRow(const char *variable)
-{
-    for (const char *v : kVariantRows) {
-        if (qstrcmp(v, variable) == 0)
-            return true;
-    }
-    return false;
-}
-
-// Whether a raw value survives the variable's bytes and sign unchanged.
-bool fits(const VarInfo &info, qint64 raw)
-{
-    const int bits = 8 * qMin(info.byte, 4);
-    if (info.isSigned)
-        return raw >= -(qint64(1) << (bits - 1)) && raw < (qint64(1) << (bits - 1));
-    return raw >= 0 && raw < (qint64(1) << bits);
-}
-
-// What a control shows, as the binding table counts it.
-double shownBy(QWidget *control)
-{
-    if (auto *b = qobject_cast<QDoubleSpinBox *>(control))
-        return b->value();
-    if (auto *b = qobject_cast<QSpinBox *>(control))
-        return b->value();
-    if (auto *c = qobject_cast<QComboBox *>(control))
-        return c->currentIndex();
-    if (auto *b = qobject_cast<QAbstractButton *>(control))
-        return b->isChecked() ? 1 : 0;
-    if (auto *s = qobject_cast<QSlider *>(control))
-        return s->value();
-    return std::nan("");
-}
-
-// A value the control can show, on the grid its conversion stores exactly.
-std::optional<double> pickShown(const ParamBinding &row, QWidget *control, QRandomGenerator &rng)
-{
-    const auto between = [&rng](qint64 low, qint64 high) {
-        return low + qint64(rng.bounded(quint32(high - low + 1)));
-    };
-    if (auto *b = qobject_cast<QDoubleSpinBox *>(control)) {
-        const double scale = std::pow(10.0, b->decimals());
-        const qint64 k = between(qint64(std::ceil(b->minimum() * scale - 1e-9)),
-                                 qint64(std::floor(b->maximum() * scale + 1e-9)));
-        return k / scale;
-    }
-    if (auto *b = qobject_cast<QSpinBox *>(control)) {
-        // Boxes that store tenths of their unit show whole tens.
-        const int grid = row.div;
-        const qint64 low = qint64(std::ceil(double(b->minimum()) / grid));
-        const qint64 high = qint64(std::floor(double(b->maximum()) / grid));
-        return double(between(low, high) * grid);
-    }
-    if (auto *c = qobject_cast<QComboBox *>(control))
-        return c->count() > 0 ? std::optional<double>(between(0, c->count() - 1)) : std::nullopt;
-    if (qobject_cast<QAbstractButton *>(control))
-        return double(between(0, 1));
-    if (auto *s = qobject_cast<QSlider *>(control))
-        return double(between(s->minimum(), s->maximum()));
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -276,7 +207,8 @@ private slots:
                 value = pickShown(row, control, rng);
                 QVERIFY2(value, row.object);
                 const std::optional<double> written = row.written(*value);
-                if (written && fits(table().value(var), qint64(*written)))
+                if (written
+                    && fits(table().value(var).byte, table().value(var).isSigned, qint64(*written)))
                     raw = qint64(*written);
             }
             QVERIFY2(raw, row.object);
