@@ -63,6 +63,33 @@ bool fits(int bytes, bool isSigned, qint64 raw)
     return raw >= 0 && raw < (qint64(1) << bits);
 }
 
+std::optional<Stored> pickStored(const ParamBinding &row, QWidget *control, int bytes,
+                                 bool isSigned, QRandomGenerator &rng)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::optional<double> value = pickShown(row, control, rng);
+        if (!value)
+            return std::nullopt;
+        const std::optional<double> written = row.written(*value);
+        if (written && fits(bytes, isSigned, qint64(*written)))
+            return Stored {&row, control, *value, qint64(*written)};
+    }
+    return std::nullopt;
+}
+
+QString firstMismatch(const QList<Stored> &values)
+{
+    for (const Stored &v : values) {
+        const double actual = shownBy(v.control);
+        if (!(std::abs(actual - v.shown) < 1e-9))
+            return QStringLiteral("%1 (%2) shows %3, the ECU holds %4")
+                .arg(QLatin1String(v.row->object), QLatin1String(v.row->variable))
+                .arg(actual)
+                .arg(v.shown);
+    }
+    return QString();
+}
+
 bool isVariantRow(const char *variable)
 {
     static const char *const rows[] = {

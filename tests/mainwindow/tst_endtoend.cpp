@@ -136,17 +136,11 @@ class TestEndToEnd : public QObject
         return read >= 0 && m_progressAt.at(read) && m_states.last() == 5;
     }
 
-    struct Expected
-    {
-        const ParamBinding *row;
-        QWidget *control;
-        double shown;
-    };
     // A value of its range for every bound control, put into the ECU's
     // memory as the control's conversion stores it.
-    QList<Expected> putValuesIntoTheEcu(quint32 seed, bool newerParams)
+    QList<Stored> putValuesIntoTheEcu(quint32 seed, bool newerParams)
     {
-        QList<Expected> expected;
+        QList<Stored> stored;
         QRandomGenerator rng(seed);
         for (const ParamBinding &row : ParamBinding::table()) {
             const QString var = QLatin1String(row.variable);
@@ -157,17 +151,13 @@ class TestEndToEnd : public QObject
             QWidget *control = w()->findChild<QWidget *>(QLatin1String(row.object));
             if (!control)
                 return {};
-            for (int attempt = 0; attempt < 100; ++attempt) {
-                const std::optional<double> value = pickShown(row, control, rng);
-                const std::optional<double> written = value ? row.written(*value) : std::nullopt;
-                if (written && fits(info->size, info->isSigned, qint64(*written))) {
-                    ecu()->writeVariable(var, qint64(*written));
-                    expected.append({&row, control, *value});
-                    break;
-                }
+            if (const std::optional<Stored> value
+                = pickStored(row, control, info->size, info->isSigned, rng)) {
+                ecu()->writeVariable(var, value->raw);
+                stored.append(*value);
             }
         }
-        return expected;
+        return stored;
     }
 
     // Raw elements of every correction curve and of the shown calibration
@@ -340,7 +330,7 @@ private slots:
 
         // Values of every control's range put into the ECU reach the pages
         // when the tool connects again, and nothing goes back.
-        const QList<Expected> expected = putValuesIntoTheEcu(quint32(h + table), newerParams);
+        const QList<Stored> expected = putValuesIntoTheEcu(quint32(h + table), newerParams);
         QVERIFY(expected.size() > 70);
         QMap<QPair<QString, int>, qint32> elements;
         putCurvesAndMapIntoTheEcu(quint32(s + table), elements);
@@ -356,14 +346,8 @@ private slots:
         QVERIFY2(m_f->waitForReady(), qPrintable(m_f->errorString()));
         QVERIFY(progressShownDuringTheRead());
         QVERIFY(settle(1500));
-        for (const Expected &e : expected) {
-            const double actual = shownBy(e.control);
-            QVERIFY2(std::abs(actual - e.shown) < 1e-9,
-                     qPrintable(QStringLiteral("%1 (%2): shows %3, the ECU holds %4")
-                                    .arg(e.row->object, e.row->variable)
-                                    .arg(actual)
-                                    .arg(e.shown)));
-        }
+        const QString mismatch = firstMismatch(expected);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         for (int n = 1; n <= CorrectionCurve::CurveCount; ++n) {
             const CorrectionCurve &curve = *CorrectionCurve::curve(n);
             const QTableWidget *tableWidget = curveTable(n);

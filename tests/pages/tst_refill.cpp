@@ -186,13 +186,7 @@ private slots:
         // A plain rpm source: the speed signal type has its plain choice.
         put(QStringLiteral("Inj_Speed_Num_C"), 1);
 
-        struct Expected
-        {
-            const ParamBinding *row;
-            QWidget *control;
-            double shown;
-        };
-        QList<Expected> expected;
+        QList<Stored> expected;
         QRandomGenerator rng(seed);
         for (const ParamBinding &row : ParamBinding::table()) {
             const QString var = QLatin1String(row.variable);
@@ -201,32 +195,19 @@ private slots:
                 continue;
             QWidget *control = w()->findChild<QWidget *>(QLatin1String(row.object));
             QVERIFY2(control, row.object);
-            std::optional<qint64> raw;
-            std::optional<double> value;
-            for (int attempt = 0; attempt < 100 && !raw; ++attempt) {
-                value = pickShown(row, control, rng);
-                QVERIFY2(value, row.object);
-                const std::optional<double> written = row.written(*value);
-                if (written
-                    && fits(table().value(var).byte, table().value(var).isSigned, qint64(*written)))
-                    raw = qint64(*written);
-            }
-            QVERIFY2(raw, row.object);
-            put(var, *raw);
-            expected.append({&row, control, *value});
+            const VarInfo info = table().value(var);
+            const std::optional<Stored> value
+                = pickStored(row, control, info.byte, info.isSigned, rng);
+            QVERIFY2(value, row.object);
+            put(var, value->raw);
+            expected.append(*value);
         }
         QVERIFY(expected.size() > 70);
 
         refresh();
 
-        for (const Expected &e : expected) {
-            const double actual = shownBy(e.control);
-            QVERIFY2(std::abs(actual - e.shown) < 1e-9,
-                     qPrintable(QStringLiteral("%1 (%2): shows %3, the ECU holds %4")
-                                    .arg(e.row->object, e.row->variable)
-                                    .arg(actual)
-                                    .arg(e.shown)));
-        }
+        const QString mismatch = firstMismatch(expected);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         COMPARE_WRITES(queuedWrites(*ccp()), {});
     }
 
