@@ -845,6 +845,13 @@ private:
 
     // ==== parameter page refill (pages/PageRefill.cpp) ====
 private:
+    // The parameter pages from the mirror, the advanced ones last; the
+    // rows, tabs, captions and icons that depend on the values laid out
+    // again. Nothing shown is written back: the one write is the cylinder
+    // count of a mixed-injection engine (4).
     void loadParaPage();
+    // The advanced parameters, the OBD values and the rpm source rows.
     void loadAdvancedPara();
+    // The variables' values into their controls through the binding table.
+    void refillRows(std::initializer_list<const char *> variables);
 };

@@ -6,6 +6,7 @@
 #include "MainGUI.h"
 
 #include "CCPAgreement.h"
+#include "ChoiceCodes.h"
 #include "Notifier.h"
 #include "TabBarForm.h"
 #include "fuelprocess.h"
@@ -24,8 +25,6 @@ constexpr int CylinderCount = 8;
 // Engine types 4 and 5 have direct and port injectors: all eight columns.
 constexpr int FirstMixedEngineType = 4;
 
-// Entry i of the cylinder choice stands for this many cylinders.
-constexpr int kCylinderCounts[] = {1, 2, 3, 4, 5, 6, 8};
 // Entry i of the injection mode choice stands for this Fuel_Inject_Type.
 constexpr int kInjectTypes[] = {0, 2, 4, 5, 6};
 
@@ -45,7 +44,7 @@ const QString kNoDecoration = QStringLiteral("text-decoration: none;");
 
 int cylinderCountOf(int index)
 {
-    return index >= 0 && index < int(std::size(kCylinderCounts)) ? kCylinderCounts[index] : -1;
+    return ChoiceCodes::valueOf(ChoiceCodes::CylinderCounts, index);
 }
 
 int injectTypeOf(int index)

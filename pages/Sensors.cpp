@@ -7,6 +7,7 @@
 #include "MainGUI.h"
 
 #include "CCPAgreement.h"
+#include "ChoiceCodes.h"
 #include "CorrectionCurve.h"
 #include "TabBarForm.h"
 #include "mQToolButton.h"
@@ -17,8 +18,6 @@
 #include <QDoubleSpinBox>
 #include <QSlider>
 #include <QTimer>
-
-#include <iterator>
 
 namespace {
 
@@ -43,8 +42,6 @@ constexpr int PressDiffSimulated = 6;
 constexpr int MultiPulseStep = 10;
 constexpr double MultiPulseMsPerUnit = 0.02;
 
-// rpm-signal source by item data 0 to 10: the Inj_Speed_Num_C written.
-constexpr int kSpeedNums[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
 // Item data of the two crankshaft sources.
 bool isCrankSource(int data)
 {
@@ -303,8 +300,9 @@ void MainGUI::setTimingAdvanceRowVisible(bool visible)
 void MainGUI::on_m_ParainjSpeedNumC_activated(int index)
 {
     const int d = itemCode(ui->m_ParainjSpeedNumC, index, -1);
-    if (d >= 0 && d < int(std::size(kSpeedNums)))
-        m_ccp->writeVarValue(QStringLiteral("Inj_Speed_Num_C"), kSpeedNums[d]);
+    const int speedNum = ChoiceCodes::valueOf(ChoiceCodes::SpeedNums, d);
+    if (speedNum >= 0)
+        m_ccp->writeVarValue(QStringLiteral("Inj_Speed_Num_C"), speedNum);
 
     const bool crank = isCrankSource(d);
     ui->tabBar_3->setTabVisible(3, crank);

@@ -3,18 +3,14 @@
 #include "MainGUI.h"
 
 #include "CCPAgreement.h"
+#include "ChoiceCodes.h"
 #include "Notifier.h"
 #include "ui_MainGUI.h"
-
-#include <iterator>
 
 namespace {
 
 // The ECU keeps its serial number as an unsigned 32-bit integer.
 constexpr quint64 MaxSerialNumber = 0xFFFFFFFFu;
-
-// The service intervals of serverSet, by index, in hours.
-constexpr int ServiceHours[] = {0, 300, 500, 800, 1000, 2000, 5000, 8000};
 
 // h:mm:ss, each part at least two digits, the hours as many as they need.
 QString runTimeText(quint32 seconds)
@@ -62,14 +58,15 @@ void MainGUI::on_ClearServicetimeBtn_clicked()
 
 void MainGUI::on_serverSet_activated(int index)
 {
-    if (index < 0 || index >= int(std::size(ServiceHours)))
+    const int hours = ChoiceCodes::valueOf(ChoiceCodes::ServiceHours, index);
+    if (hours < 0)
         return;
     const bool interval = index != 0;
     for (QWidget *w : {static_cast<QWidget *>(ui->Service_time_current),
                        static_cast<QWidget *>(ui->m_ServiceTime_Remaining),
                        static_cast<QWidget *>(ui->ClearServicetimeBtn)})
         w->setVisible(interval);
-    m_ccp->writeVarValue(QStringLiteral("Service_time_limit"), ServiceHours[index]);
+    m_ccp->writeVarValue(QStringLiteral("Service_time_limit"), hours);
 }
 
 void MainGUI::on_serialNumBtn_clicked()

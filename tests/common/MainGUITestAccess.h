@@ -246,5 +246,12 @@ struct MainGUITestAccess
     // (end of gas-fault page and pollers)
 
     // ---- page refill ----
+    static void loadParaPage(MainGUI &w) { w.loadParaPage(); }
+    static void loadAdvancedPara(MainGUI &w) { w.loadAdvancedPara(); }
+    static void refreshAllPages(MainGUI &w) { w.refreshAllPages(); }
+    static void setInjEnable(MainGUI &w, int cylinder, int state)
+    {
+        w.m_injEnable[size_t(cylinder - 1)] = state;
+    }
     // (end of page refill)
 };
