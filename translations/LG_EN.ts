@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>出厂设定</source>
-        <translation>Factory settings</translation>
+        <translation>Factory reset</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -1881,23 +1881,23 @@
     </message>
     <message>
         <source>脉宽修正</source>
-        <translation>Pulse correction</translation>
+        <translation>Pulse corr.</translation>
     </message>
     <message>
         <source>压力修正</source>
-        <translation>Pressure correction</translation>
+        <translation>Pressure corr.</translation>
     </message>
     <message>
         <source>气温修正</source>
-        <translation>Gas temp. correction</translation>
+        <translation>Gas temp. corr.</translation>
     </message>
     <message>
         <source>水温修正</source>
-        <translation>Coolant correction</translation>
+        <translation>Coolant corr.</translation>
     </message>
     <message>
         <source>轨压仿真</source>
-        <translation>Rail emulation</translation>
+        <translation>Rail emul.</translation>
     </message>
     <message>
         <source>油气比例</source>
@@ -1909,31 +1909,31 @@
     </message>
     <message>
         <source>--轨压修正</source>
-        <translation>--Rail correction</translation>
+        <translation>--Rail corr.</translation>
     </message>
     <message>
         <source>--点火提前角(°CA)</source>
-        <translation>--Ignition advance (°CA)</translation>
+        <translation>--Ign. advance (°CA)</translation>
     </message>
     <message>
         <source>--剩余脉宽(ms)</source>
-        <translation>--Residual pulse (ms)</translation>
+        <translation>--Resid. pulse (ms)</translation>
     </message>
     <message>
         <source>喷射延迟角度(°CA)</source>
-        <translation>Injection delay (°CA)</translation>
+        <translation>Inj. delay (°CA)</translation>
     </message>
     <message>
         <source>--剩余油量修正1(ms)</source>
-        <translation>--Residual petrol corr. 1 (ms)</translation>
+        <translation>--Resid. petrol 1 (ms)</translation>
     </message>
     <message>
         <source>--剩余油量修正2(ms)</source>
-        <translation>--Residual petrol corr. 2 (ms)</translation>
+        <translation>--Resid. petrol 2 (ms)</translation>
     </message>
     <message>
         <source>负荷修正B1</source>
-        <translation>Load correction B1</translation>
+        <translation>Load corr. B1</translation>
     </message>
     <message>
         <source>B1_P</source>
@@ -2281,7 +2281,7 @@ Ratio [%]: %2</translation>
     </message>
     <message>
         <source>增压仿真</source>
-        <translation>Boost emulation</translation>
+        <translation>Boost emul.</translation>
     </message>
     <message>
         <source>加浓系数：</source>
@@ -2293,15 +2293,15 @@ Ratio [%]: %2</translation>
     </message>
     <message>
         <source>负荷修正B2</source>
-        <translation>Load correction B2</translation>
+        <translation>Load corr. B2</translation>
     </message>
     <message>
         <source>缸内修正</source>
-        <translation>Direct correction</translation>
+        <translation>Direct corr.</translation>
     </message>
     <message>
         <source>缸外修正</source>
-        <translation>Port correction</translation>
+        <translation>Port corr.</translation>
     </message>
     <message>
         <source>最小油轨压力(V)</source>

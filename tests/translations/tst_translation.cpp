@@ -149,7 +149,7 @@ void TestTranslation::sampleTexts_data()
     };
     // The form: captions, combo items, tab captions.
     row("load button", "MainGUI", "载入设定", "Load settings");
-    row("factory button", "MainGUI", "出厂设定", "Factory settings");
+    row("factory button", "MainGUI", "出厂设定", "Factory reset");
     row("live MAP", "MainGUI", "真空压力", "MAP");
     row("spaced caption", "MainGUI", "转   速", "Speed");
     row("fuel CNG", "MainGUI", "天然气", "CNG");
@@ -161,7 +161,7 @@ void TestTranslation::sampleTexts_data()
     row("injector row", "MainGUI", "喷阀3", "Injector 3");
     row("shared item", "MainGUI", "标准", "Standard");
     row("hidden tab keeps its mark", "MainGUI", "--缸外喷射", "--Port injection");
-    row("hidden tab with unit", "MainGUI", "--点火提前角(°CA)", "--Ignition advance (°CA)");
+    row("hidden tab with unit", "MainGUI", "--点火提前角(°CA)", "--Ign. advance (°CA)");
     row("main tab", "MainGUI", "示波器", "Oscilloscope");
     // Texts that must come back as they are.
     row("blanks kept", "MainGUI", " 0.00  ", " 0.00  ");
