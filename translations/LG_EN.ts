@@ -2133,7 +2133,7 @@ Ratio [%]: %2</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation>Factory values</translation>
+        <translation>Restore factory</translation>
     </message>
     <message>
         <source>清除数据</source>
@@ -2321,7 +2321,7 @@ Ratio [%]: %2</translation>
     </message>
     <message>
         <source>故障码</source>
-        <translation>Code</translation>
+        <translation>Fault code</translation>
     </message>
     <message>
         <source>描述</source>
@@ -2353,7 +2353,7 @@ Ratio [%]: %2</translation>
     </message>
     <message>
         <source>压力</source>
-        <translation>Pressure</translation>
+        <translation>Gas press.</translation>
     </message>
     <message>
         <source>电压</source>
@@ -2393,7 +2393,7 @@ Ratio [%]: %2</translation>
     </message>
     <message>
         <source>ECU未连接或数据尚未读取完毕，请连接ECU后再试！</source>
-        <translation>The ECU is not connected or its data is not read completely yet. Connect the ECU and try again!</translation>
+        <translation>The ECU is not connected, or its data has not been read completely. Connect the ECU and try again!</translation>
     </message>
     <message>
         <source>%1 已存在。要替换它吗？</source>
