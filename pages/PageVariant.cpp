@@ -8,41 +8,53 @@ namespace {
 
 using Entry = PageVariant::Entry;
 
-#define TEXT(t) QT_TRANSLATE_NOOP("MainGUI", t)
+// Texts to translate carry QT_TRANSLATE_NOOP itself: lupdate finds the
+// macro by its name and expands no shorter alias of it.
+const QVector<Entry> kTemperatureSensor = {{"2K", "", 0},
+                                           {"4.7K", "", 1},
+                                           {"10K", "", 2},
+                                           {QT_TRANSLATE_NOOP("MainGUI", "仿真信号"), "", 3}};
 
-const QVector<Entry> kTemperatureSensor
-    = {{"2K", "", 0}, {"4.7K", "", 1}, {"10K", "", 2}, {TEXT("仿真信号"), "", 3}};
-
-const QVector<Entry> kPressureSensor
-    = {{"4 bar", "", 0}, {"4.5 bar", "", 1}, {"6  bar", "", 2}, {TEXT("不使用"), "", 3}};
+const QVector<Entry> kPressureSensor = {{"4 bar", "", 0},
+                                        {"4.5 bar", "", 1},
+                                        {"6  bar", "", 2},
+                                        {QT_TRANSLATE_NOOP("MainGUI", "不使用"), "", 3}};
 
 // No range has the value 4.
 const QVector<Entry> kMapSensorRange
     = {{"1 bar", "", 0},   {"1.5 bar", "", 1}, {"2 bar", "", 2},
-       {"2.5 bar", "", 3}, {"4 bar", "", 5},   {TEXT("仿真信号"), "", 6}};
+       {"2.5 bar", "", 3}, {"4 bar", "", 5},   {QT_TRANSLATE_NOOP("MainGUI", "仿真信号"), "", 6}};
 
-const QVector<Entry> kGasLevelSensor
-    = {{"CB08", "", 0}, {"0-90ohm", "", 1}, {TEXT("非标准"), "", 2}, {TEXT("非标准反向"), "", 3}};
+const QVector<Entry> kGasLevelSensor = {{"CB08", "", 0},
+                                        {"0-90ohm", "", 1},
+                                        {QT_TRANSLATE_NOOP("MainGUI", "非标准"), "", 2},
+                                        {QT_TRANSLATE_NOOP("MainGUI", "非标准反向"), "", 3}};
 
 const QVector<Entry> kAdvanceDevice = {{"T511-13", "", 0}, {"T511-17", "", 1}, {"T518", "", 5}};
 
-const QVector<Entry> kGasInjectionMode
-    = {{TEXT("顺序喷射"), "", 0}, {TEXT("提前1缸"), "", 1}, {TEXT("提前2缸"), "", 2}};
+const QVector<Entry> kGasInjectionMode = {{QT_TRANSLATE_NOOP("MainGUI", "顺序喷射"), "", 0},
+                                          {QT_TRANSLATE_NOOP("MainGUI", "提前1缸"), "", 1},
+                                          {QT_TRANSLATE_NOOP("MainGUI", "提前2缸"), "", 2}};
 const QVector<Entry> kGasInjectionModeDynamic = {{"DYNAMIC1", "", 3}, {"DYNAMIC2", "", 4}};
 
-const QVector<Entry> kEngineType = {{TEXT("标准"), "", 0}, {TEXT("增压"), "", 1}};
-const QVector<Entry> kEngineTypeDirect = {{TEXT("标准直喷"), "", 2}, {TEXT("增压直喷"), "", 3}};
+const QVector<Entry> kEngineType = {{QT_TRANSLATE_NOOP("MainGUI", "标准"), "", 0},
+                                    {QT_TRANSLATE_NOOP("MainGUI", "增压"), "", 1}};
+const QVector<Entry> kEngineTypeDirect = {{QT_TRANSLATE_NOOP("MainGUI", "标准直喷"), "", 2},
+                                          {QT_TRANSLATE_NOOP("MainGUI", "增压直喷"), "", 3}};
 const QVector<Entry> kEngineTypeMixed = {{"Mixed jet", "", 4}, {"Mixed jet Turbo", "", 5}};
 
-const QVector<Entry> kCylinders
-    = {{TEXT("1缸"), "", 0}, {TEXT("2缸"), "", 1}, {TEXT("3缸"), "", 2}, {TEXT("4缸"), "", 3}};
-const QVector<Entry> kCylindersMore
-    = {{TEXT("5缸"), "", 4}, {TEXT("6缸"), "", 5}, {TEXT("8缸"), "", 6}};
+const QVector<Entry> kCylinders = {{QT_TRANSLATE_NOOP("MainGUI", "1缸"), "", 0},
+                                   {QT_TRANSLATE_NOOP("MainGUI", "2缸"), "", 1},
+                                   {QT_TRANSLATE_NOOP("MainGUI", "3缸"), "", 2},
+                                   {QT_TRANSLATE_NOOP("MainGUI", "4缸"), "", 3}};
+const QVector<Entry> kCylindersMore = {{QT_TRANSLATE_NOOP("MainGUI", "5缸"), "", 4},
+                                       {QT_TRANSLATE_NOOP("MainGUI", "6缸"), "", 5},
+                                       {QT_TRANSLATE_NOOP("MainGUI", "8缸"), "", 6}};
 
-const QVector<Entry> kSensorEmulation = {{TEXT("不连接"), "", 0},
-                                         {TEXT("0-1V氧传感器"), "", 1},
-                                         {TEXT("0-5V氧传感器"), "", 2},
-                                         {TEXT("5-0V氧传感器"), "", 3}};
+const QVector<Entry> kSensorEmulation = {{QT_TRANSLATE_NOOP("MainGUI", "不连接"), "", 0},
+                                         {QT_TRANSLATE_NOOP("MainGUI", "0-1V氧传感器"), "", 1},
+                                         {QT_TRANSLATE_NOOP("MainGUI", "0-5V氧传感器"), "", 2},
+                                         {QT_TRANSLATE_NOOP("MainGUI", "5-0V氧传感器"), "", 3}};
 
 const QVector<Entry> kGasInjector = {{"3 Ohm", "", 0}, {"2 Ohm", "", 1}, {"1 Ohm", "", 2}};
 // The injector catalogue, data 3 to 25.
@@ -57,29 +69,39 @@ const QVector<Entry> kInjectorCatalogue = {
     {"Dymco 1.7", "", 24},      {"4ohmm", "", 25},
 };
 
-const QVector<Entry> kRpmSource
-    = {{TEXT("单点火线圈"), "", 0},  {TEXT("双点火线圈"), "", 1}, {TEXT("转速传感器3"), "", 2},
-       {TEXT("转速传感器4"), "", 3}, {TEXT("喷油信号"), "", 7},   {TEXT("喷油信号"), "2", 10}};
-const QVector<Entry> kRpmSourceEightNine
-    = {{TEXT("单点火线圈"), "", 0},  {TEXT("双点火线圈"), "", 1},  {TEXT("转速传感器3"), "", 2},
-       {TEXT("转速传感器4"), "", 3}, {TEXT("转速传感器5"), "", 4}, {TEXT("转速传感器6"), "", 5},
-       {TEXT("转速传感器8"), "", 6}, {TEXT("喷油信号"), "", 7}};
-const QVector<Entry> kRpmSourceOne
-    = {{"OBD", "", 0}, {TEXT("喷油信号"), "", 7}, {TEXT("喷油信号"), "2", 10}};
+const QVector<Entry> kRpmSource = {{QT_TRANSLATE_NOOP("MainGUI", "单点火线圈"), "", 0},
+                                   {QT_TRANSLATE_NOOP("MainGUI", "双点火线圈"), "", 1},
+                                   {QT_TRANSLATE_NOOP("MainGUI", "转速传感器3"), "", 2},
+                                   {QT_TRANSLATE_NOOP("MainGUI", "转速传感器4"), "", 3},
+                                   {QT_TRANSLATE_NOOP("MainGUI", "喷油信号"), "", 7},
+                                   {QT_TRANSLATE_NOOP("MainGUI", "喷油信号"), "2", 10}};
+const QVector<Entry> kRpmSourceEightNine = {{QT_TRANSLATE_NOOP("MainGUI", "单点火线圈"), "", 0},
+                                            {QT_TRANSLATE_NOOP("MainGUI", "双点火线圈"), "", 1},
+                                            {QT_TRANSLATE_NOOP("MainGUI", "转速传感器3"), "", 2},
+                                            {QT_TRANSLATE_NOOP("MainGUI", "转速传感器4"), "", 3},
+                                            {QT_TRANSLATE_NOOP("MainGUI", "转速传感器5"), "", 4},
+                                            {QT_TRANSLATE_NOOP("MainGUI", "转速传感器6"), "", 5},
+                                            {QT_TRANSLATE_NOOP("MainGUI", "转速传感器8"), "", 6},
+                                            {QT_TRANSLATE_NOOP("MainGUI", "喷油信号"), "", 7}};
+const QVector<Entry> kRpmSourceOne = {{"OBD", "", 0},
+                                      {QT_TRANSLATE_NOOP("MainGUI", "喷油信号"), "", 7},
+                                      {QT_TRANSLATE_NOOP("MainGUI", "喷油信号"), "2", 10}};
 
 const QVector<Entry> kSensorEmulationNine
-    = {{TEXT("轨压传感器"), "", 4}, {TEXT("轨压传感器+仿真"), "", 5}, {"OBD", "", 8}};
-const QVector<Entry> kSensorEmulationSix = {{TEXT("轨压传感器"), "", 4},
-                                            {TEXT("轨压传感器+仿真"), "_Curve", 5},
-                                            {TEXT("轨压传感器+仿真"), "_MAP", 6}};
+    = {{QT_TRANSLATE_NOOP("MainGUI", "轨压传感器"), "", 4},
+       {QT_TRANSLATE_NOOP("MainGUI", "轨压传感器+仿真"), "", 5},
+       {"OBD", "", 8}};
+const QVector<Entry> kSensorEmulationSix
+    = {{QT_TRANSLATE_NOOP("MainGUI", "轨压传感器"), "", 4},
+       {QT_TRANSLATE_NOOP("MainGUI", "轨压传感器+仿真"), "_Curve", 5},
+       {QT_TRANSLATE_NOOP("MainGUI", "轨压传感器+仿真"), "_MAP", 6}};
 // Only from hardware 630 on.
-const Entry kSensorEmulationTwoWay = {TEXT("双路仿真"), "", 7};
+const Entry kSensorEmulationTwoWay = {QT_TRANSLATE_NOOP("MainGUI", "双路仿真"), "", 7};
 const Entry kSensorEmulationObd = {"OBD", "", 8};
 
-const QVector<Entry> kRpmSourceFiveThree = {{TEXT("曲轴正向"), "", 8}, {TEXT("曲轴反向"), "", 9}};
-const QVector<Entry> kRpmSourceSix = {{TEXT("曲轴"), "", 9}};
-
-#undef TEXT
+const QVector<Entry> kRpmSourceFiveThree = {{QT_TRANSLATE_NOOP("MainGUI", "曲轴正向"), "", 8},
+                                            {QT_TRANSLATE_NOOP("MainGUI", "曲轴反向"), "", 9}};
+const QVector<Entry> kRpmSourceSix = {{QT_TRANSLATE_NOOP("MainGUI", "曲轴"), "", 9}};
 
 bool has(const QString &text, const char *piece)
 {

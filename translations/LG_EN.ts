@@ -299,6 +299,14 @@
         <source>固件文件第 %1 行之后缺少数据行。</source>
         <translation>Firmware file: data lines missing after line %1.</translation>
     </message>
+    <message>
+        <source>固件文件中地址 %1 处的数据不在 FLASH 擦除范围（%2 至 %3）内。</source>
+        <translation>Firmware file: the data at address %1 lies outside the flash erase range (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>固件文件第 %1 行的地址与前面的数据重叠。</source>
+        <translation>Firmware file line %1: the address overlaps earlier data.</translation>
+    </message>
 </context>
 <context>
     <name>GasConForm</name>
@@ -597,7 +605,7 @@
     </message>
     <message>
         <source>出厂设定</source>
-        <translation>Factory settings</translation>
+        <translation>Factory reset</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -1873,23 +1881,23 @@
     </message>
     <message>
         <source>脉宽修正</source>
-        <translation>Pulse correction</translation>
+        <translation>Pulse corr.</translation>
     </message>
     <message>
         <source>压力修正</source>
-        <translation>Pressure correction</translation>
+        <translation>Pressure corr.</translation>
     </message>
     <message>
         <source>气温修正</source>
-        <translation>Gas temp. correction</translation>
+        <translation>Gas temp. corr.</translation>
     </message>
     <message>
         <source>水温修正</source>
-        <translation>Coolant correction</translation>
+        <translation>Coolant corr.</translation>
     </message>
     <message>
         <source>轨压仿真</source>
-        <translation>Rail emulation</translation>
+        <translation>Rail emul.</translation>
     </message>
     <message>
         <source>油气比例</source>
@@ -1901,31 +1909,31 @@
     </message>
     <message>
         <source>--轨压修正</source>
-        <translation>--Rail correction</translation>
+        <translation>--Rail corr.</translation>
     </message>
     <message>
         <source>--点火提前角(°CA)</source>
-        <translation>--Ignition advance (°CA)</translation>
+        <translation>--Ign. advance (°CA)</translation>
     </message>
     <message>
         <source>--剩余脉宽(ms)</source>
-        <translation>--Residual pulse (ms)</translation>
+        <translation>--Resid. pulse (ms)</translation>
     </message>
     <message>
         <source>喷射延迟角度(°CA)</source>
-        <translation>Injection delay (°CA)</translation>
+        <translation>Inj. delay (°CA)</translation>
     </message>
     <message>
         <source>--剩余油量修正1(ms)</source>
-        <translation>--Residual petrol corr. 1 (ms)</translation>
+        <translation>--Resid. petrol 1 (ms)</translation>
     </message>
     <message>
         <source>--剩余油量修正2(ms)</source>
-        <translation>--Residual petrol corr. 2 (ms)</translation>
+        <translation>--Resid. petrol 2 (ms)</translation>
     </message>
     <message>
         <source>负荷修正B1</source>
-        <translation>Load correction B1</translation>
+        <translation>Load corr. B1</translation>
     </message>
     <message>
         <source>B1_P</source>
@@ -2047,6 +2055,514 @@
         <source>示波器</source>
         <translation>Oscilloscope</translation>
     </message>
+    <message>
+        <source>脉宽[ms]</source>
+        <translation>Pulse width [ms]</translation>
+    </message>
+    <message>
+        <source>比例[%]</source>
+        <translation>Ratio [%]</translation>
+    </message>
+    <message>
+        <source>脉宽[ms]:%1
+比例[%]:%2</source>
+        <translation>Pulse width [ms]: %1
+Ratio [%]: %2</translation>
+    </message>
+    <message>
+        <source>修正[ms]</source>
+        <translation>Correction [ms]</translation>
+    </message>
+    <message>
+        <source>脉宽[ms]:%1
+修正[ms]:%2</source>
+        <translation>Pulse width [ms]: %1
+Correction [ms]: %2</translation>
+    </message>
+    <message>
+        <source>燃气压力[bar]</source>
+        <translation>Gas pressure [bar]</translation>
+    </message>
+    <message>
+        <source>修正[%]</source>
+        <translation>Correction [%]</translation>
+    </message>
+    <message>
+        <source>燃气压力[bar]:%1
+修正[%]:%2</source>
+        <translation>Gas pressure [bar]: %1
+Correction [%]: %2</translation>
+    </message>
+    <message>
+        <source>气温[℃]</source>
+        <translation>Gas temp. [℃]</translation>
+    </message>
+    <message>
+        <source>气温[℃]:%1
+修正[%]:%2</source>
+        <translation>Gas temp. [℃]: %1
+Correction [%]: %2</translation>
+    </message>
+    <message>
+        <source>水温[℃]</source>
+        <translation>Coolant temp. [℃]</translation>
+    </message>
+    <message>
+        <source>水温[℃]:%1
+修正[%]:%2</source>
+        <translation>Coolant temp. [℃]: %1
+Correction [%]: %2</translation>
+    </message>
+    <message>
+        <source>轨压[V]</source>
+        <translation>Rail pressure [V]</translation>
+    </message>
+    <message>
+        <source>轨压[V]:%1
+比例[%]:%2</source>
+        <translation>Rail pressure [V]: %1
+Ratio [%]: %2</translation>
+    </message>
+    <message>
+        <source>sco files (*.sco)</source>
+        <translation>Oscilloscope recordings (*.sco)</translation>
+    </message>
+    <message>
+        <source>set files (*.set)</source>
+        <translation>Parameter sets (*.set)</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Restore factory</translation>
+    </message>
+    <message>
+        <source>清除数据</source>
+        <translation>Clear data</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>USBCAN</source>
+        <translation>USBCAN</translation>
+    </message>
+    <message>
+        <source>USBUART</source>
+        <translation>USBUART</translation>
+    </message>
+    <message>
+        <source>数据线类型</source>
+        <translation>Cable type</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>连接控制</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>端口选择</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>手动连接</source>
+        <translation>Manual connection</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Automatic connection</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>语言设置无法保存。</source>
+        <translation>The language setting could not be saved.</translation>
+    </message>
+    <message>
+        <source>程序无法重新启动。新的语言将在下次启动程序时生效。</source>
+        <translation>The program could not restart. The new language takes effect the next time the program starts.</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>无法写入示波器记录：%1</source>
+        <translation>Cannot write the oscilloscope recording: %1</translation>
+    </message>
+    <message>
+        <source>无法读取示波器记录：%1</source>
+        <translation>Cannot read the oscilloscope recording: %1</translation>
+    </message>
+    <message>
+        <source>文件太大，不是示波器记录（最大 %1 MB）。</source>
+        <translation>The file is too large for an oscilloscope recording (at most %1 MB).</translation>
+    </message>
+    <message>
+        <source>文件的通道太多，不是示波器记录（最多 %1 个）。</source>
+        <translation>The file has too many channels for an oscilloscope recording (at most %1).</translation>
+    </message>
+    <message>
+        <source>一个通道的数值太多，不是示波器记录（最多 %1 个）。</source>
+        <translation>A channel holds too many values for an oscilloscope recording (at most %1).</translation>
+    </message>
+    <message>
+        <source>文件不是示波器记录。</source>
+        <translation>The file is not an oscilloscope recording.</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速稳定在2500~3000RPM，水温达到60度，并关闭空调、雨刮、大灯！</source>
+        <translation>Make sure the engine speed is steady at 2500~3000 RPM, the coolant has reached 60 °C, and the air conditioning, wipers and headlights are off!</translation>
+    </message>
+    <message>
+        <source>请确定发动机工作于怠速状态，水温达到60度，并关闭空调、雨刮、大灯！</source>
+        <translation>Make sure the engine is idling, the coolant has reached 60 °C, and the air conditioning, wipers and headlights are off!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>怠速自动标定完成，请根据发动机运行工况进行下一步的曲线标定和MAP标定！</source>
+        <translation>Idle auto-calibration finished. Next, calibrate the curves and the maps for the engine&apos;s operating conditions!</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速是否在2500~3000RPM范围内！</source>
+        <translation>Check that the engine speed is within 2500~3000 RPM!</translation>
+    </message>
+    <message>
+        <source>请确定发动机转速是否在处于怠速！</source>
+        <translation>Check that the engine is idling!</translation>
+    </message>
+    <message>
+        <source>请确定发动机负荷（歧管压力）是否合理！</source>
+        <translation>Check that the engine load (manifold pressure) is plausible!</translation>
+    </message>
+    <message>
+        <source>燃气压力低于最小压力！</source>
+        <translation>Gas pressure below the minimum!</translation>
+    </message>
+    <message>
+        <source>燃气系统故障！</source>
+        <translation>Gas system fault!</translation>
+    </message>
+    <message>
+        <source>水温低于60度!</source>
+        <translation>Coolant below 60 °C!</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>轨压信号</source>
+        <translation>Rail press.</translation>
+    </message>
+    <message>
+        <source>轨压模拟</source>
+        <translation>Rail emul.</translation>
+    </message>
+    <message>
+        <source>增压仿真</source>
+        <translation>Boost emul.</translation>
+    </message>
+    <message>
+        <source>加浓系数：</source>
+        <translation>Enrichment factor:</translation>
+    </message>
+    <message>
+        <source>减稀系数：</source>
+        <translation>Leaning factor:</translation>
+    </message>
+    <message>
+        <source>负荷修正B2</source>
+        <translation>Load corr. B2</translation>
+    </message>
+    <message>
+        <source>缸内修正</source>
+        <translation>Direct corr.</translation>
+    </message>
+    <message>
+        <source>缸外修正</source>
+        <translation>Port corr.</translation>
+    </message>
+    <message>
+        <source>最小油轨压力(V)</source>
+        <translation>Min. rail pressure (V)</translation>
+    </message>
+    <message>
+        <source>更改喷射方式需要先将系统转为燃油，是否确认更改？</source>
+        <translation>Changing the injection mode switches the system to petrol first. Change it?</translation>
+    </message>
+    <message>
+        <source>计算缸序需要先将系统转为燃油，是否确认更改？</source>
+        <translation>Calculating the firing order switches the system to petrol first. Go on?</translation>
+    </message>
+    <message>
+        <source>处理进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>故障码</source>
+        <translation>Fault code</translation>
+    </message>
+    <message>
+        <source>描述</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>喷油脉宽</source>
+        <translation>Petrol pulse</translation>
+    </message>
+    <message>
+        <source>喷气脉宽</source>
+        <translation>Gas pulse</translation>
+    </message>
+    <message>
+        <source>板温</source>
+        <translation>ECU temp.</translation>
+    </message>
+    <message>
+        <source>水温</source>
+        <translation>Coolant</translation>
+    </message>
+    <message>
+        <source>气温</source>
+        <translation>Gas temp.</translation>
+    </message>
+    <message>
+        <source>真空</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Gas press.</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>运行时间</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>（历史故障）</source>
+        <translation> (stored)</translation>
+    </message>
+    <message>
+        <source>额外清除故障码设定</source>
+        <translation>Extra codes to clear</translation>
+    </message>
+    <message>
+        <source>清除速度</source>
+        <translation>Clear rate</translation>
+    </message>
+    <message>
+        <source>故障码应为 P 加四位十六进制数字（如 P0420），或一至四位十六进制数字（如 0420）。</source>
+        <translation>A fault code is P and four hexadecimal digits (such as P0420), or one to four hexadecimal digits (such as 0420).</translation>
+    </message>
+    <message>
+        <source>缺缸保护</source>
+        <translation>Misfire protection</translation>
+    </message>
+    <message>
+        <source>滤波时间(us)</source>
+        <translation>Filter time (us)</translation>
+    </message>
+    <message>
+        <source>预充时间</source>
+        <translation>Pre-charge time</translation>
+    </message>
+    <message>
+        <source>ECU未连接或数据尚未读取完毕，请连接ECU后再试！</source>
+        <translation>The ECU is not connected, or its data has not been read completely. Connect the ECU and try again!</translation>
+    </message>
+    <message>
+        <source>%1 已存在。要替换它吗？</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>无法保存参数设定文件：%1</source>
+        <translation>Cannot save the parameter set file: %1</translation>
+    </message>
+    <message>
+        <source>无法读取参数设定文件，或文件中没有有效的设定：%1</source>
+        <translation>Cannot read the parameter set file, or it holds no valid settings: %1</translation>
+    </message>
+    <message>
+        <source>载入设定中</source>
+        <translation>Loading settings</translation>
+    </message>
+    <message>
+        <source>确定恢复出厂设定吗？</source>
+        <translation>Restore the factory settings?</translation>
+    </message>
+    <message>
+        <source>载入出厂设定中</source>
+        <translation>Loading factory settings</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>序列号必须是 0 到 %1 之间的整数。</source>
+        <translation>The serial number must be a whole number from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>将序列号 %1 写入ECU？</source>
+        <translation>Write serial number %1 to the ECU?</translation>
+    </message>
+    <message>
+        <source>增压</source>
+        <translation>Turbo</translation>
+    </message>
+    <message>
+        <source>标准直喷</source>
+        <translation>Direct injection</translation>
+    </message>
+    <message>
+        <source>增压直喷</source>
+        <translation>Turbo, direct inj.</translation>
+    </message>
+    <message>
+        <source>单点火线圈</source>
+        <translation>Single ignition coil</translation>
+    </message>
+    <message>
+        <source>双点火线圈</source>
+        <translation>Dual ignition coil</translation>
+    </message>
+    <message>
+        <source>转速传感器3</source>
+        <translation>RPM sensor 3</translation>
+    </message>
+    <message>
+        <source>转速传感器4</source>
+        <translation>RPM sensor 4</translation>
+    </message>
+    <message>
+        <source>喷油信号</source>
+        <translation>Injector signal</translation>
+    </message>
+    <message>
+        <source>转速传感器5</source>
+        <translation>RPM sensor 5</translation>
+    </message>
+    <message>
+        <source>转速传感器6</source>
+        <translation>RPM sensor 6</translation>
+    </message>
+    <message>
+        <source>转速传感器8</source>
+        <translation>RPM sensor 8</translation>
+    </message>
+    <message>
+        <source>轨压传感器</source>
+        <translation>Rail pressure sensor</translation>
+    </message>
+    <message>
+        <source>轨压传感器+仿真</source>
+        <translation>Rail sensor + emul.</translation>
+    </message>
+    <message>
+        <source>双路仿真</source>
+        <translation>Dual emulation</translation>
+    </message>
+    <message>
+        <source>曲轴正向</source>
+        <translation>Crankshaft, normal</translation>
+    </message>
+    <message>
+        <source>曲轴反向</source>
+        <translation>Crankshaft, inverted</translation>
+    </message>
+    <message>
+        <source>曲轴</source>
+        <translation>Crankshaft</translation>
+    </message>
+    <message>
+        <source>P1D</source>
+        <translation>P1D</translation>
+    </message>
+    <message>
+        <source>P2D</source>
+        <translation>P2D</translation>
+    </message>
+    <message>
+        <source>P3D</source>
+        <translation>P3D</translation>
+    </message>
+    <message>
+        <source>P4D</source>
+        <translation>P4D</translation>
+    </message>
+    <message>
+        <source>P1P</source>
+        <translation>P1P</translation>
+    </message>
+    <message>
+        <source>P2P</source>
+        <translation>P2P</translation>
+    </message>
+    <message>
+        <source>P3P</source>
+        <translation>P3P</translation>
+    </message>
+    <message>
+        <source>P4P</source>
+        <translation>P4P</translation>
+    </message>
+    <message>
+        <source>G1D</source>
+        <translation>G1D</translation>
+    </message>
+    <message>
+        <source>G2D</source>
+        <translation>G2D</translation>
+    </message>
+    <message>
+        <source>G3D</source>
+        <translation>G3D</translation>
+    </message>
+    <message>
+        <source>G4D</source>
+        <translation>G4D</translation>
+    </message>
+    <message>
+        <source>G1P</source>
+        <translation>G1P</translation>
+    </message>
+    <message>
+        <source>G2P</source>
+        <translation>G2P</translation>
+    </message>
+    <message>
+        <source>G3P</source>
+        <translation>G3P</translation>
+    </message>
+    <message>
+        <source>G4P</source>
+        <translation>G4P</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
@@ -2108,6 +2624,13 @@
     <message>
         <source>MAP</source>
         <translation>MAP</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>数据加载中</source>
+        <translation>Loading data</translation>
     </message>
 </context>
 <context>

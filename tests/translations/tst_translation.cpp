@@ -12,20 +12,15 @@
 #include "MapChangeValue.h"
 #include "MapHeadChange.h"
 #include "SecretCodeDlg.h"
+#include "ShownTexts.h"
 #include "TabBarForm.h"
 #include "TestSupport.h"
 #include "Update.h"
 #include "ui_MainGUI.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -78,12 +73,6 @@ QList<TsEntry> readTs(const QString &path, QString *error)
     return entries;
 }
 
-bool hasHan(const QString &text)
-{
-    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
-    return han.match(text).hasMatch();
-}
-
 // The %1, %2 ... markers of a text, sorted, so reordering is allowed.
 QStringList markers(const QString &text)
 {
@@ -94,54 +83,6 @@ QStringList markers(const QString &text)
         found.append(it.next().captured());
     found.sort();
     return found;
-}
-
-// Every text a user can see below root, hidden pages and items included,
-// as "object: text".
-QStringList shownTexts(QWidget *root)
-{
-    QStringList texts;
-    auto add = [&texts](const QObject *object, const QString &text) {
-        if (!text.isEmpty())
-            texts.append(object->objectName() + QStringLiteral(": ") + text);
-    };
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *w : qAsConst(widgets)) {
-        add(w, w->windowTitle());
-        add(w, w->toolTip());
-        if (auto *label = qobject_cast<QLabel *>(w))
-            add(w, label->text());
-        if (auto *button = qobject_cast<QAbstractButton *>(w))
-            add(w, button->text());
-        if (auto *box = qobject_cast<QGroupBox *>(w))
-            add(w, box->title());
-        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            add(w, edit->text());
-            add(w, edit->placeholderText());
-        }
-        if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            for (int i = 0; i < combo->count(); ++i)
-                add(w, combo->itemText(i));
-        }
-        if (auto *bar = qobject_cast<TabBarForm *>(w))
-            add(w, bar->getTabLst().join(QLatin1Char('|')));
-        if (auto *table = qobject_cast<QTableWidget *>(w)) {
-            for (int c = 0; c < table->columnCount(); ++c) {
-                if (const QTableWidgetItem *item = table->horizontalHeaderItem(c))
-                    add(w, item->text());
-            }
-            for (int r = 0; r < table->rowCount(); ++r) {
-                if (const QTableWidgetItem *item = table->verticalHeaderItem(r))
-                    add(w, item->text());
-                for (int c = 0; c < table->columnCount(); ++c) {
-                    if (const QTableWidgetItem *item = table->item(r, c))
-                        add(w, item->text());
-                }
-            }
-        }
-    }
-    return texts;
 }
 
 } // namespace
@@ -208,7 +149,7 @@ void TestTranslation::sampleTexts_data()
     };
     // The form: captions, combo items, tab captions.
     row("load button", "MainGUI", "载入设定", "Load settings");
-    row("factory button", "MainGUI", "出厂设定", "Factory settings");
+    row("factory button", "MainGUI", "出厂设定", "Factory reset");
     row("live MAP", "MainGUI", "真空压力", "MAP");
     row("spaced caption", "MainGUI", "转   速", "Speed");
     row("fuel CNG", "MainGUI", "天然气", "CNG");
@@ -220,7 +161,7 @@ void TestTranslation::sampleTexts_data()
     row("injector row", "MainGUI", "喷阀3", "Injector 3");
     row("shared item", "MainGUI", "标准", "Standard");
     row("hidden tab keeps its mark", "MainGUI", "--缸外喷射", "--Port injection");
-    row("hidden tab with unit", "MainGUI", "--点火提前角(°CA)", "--Ignition advance (°CA)");
+    row("hidden tab with unit", "MainGUI", "--点火提前角(°CA)", "--Ign. advance (°CA)");
     row("main tab", "MainGUI", "示波器", "Oscilloscope");
     // Texts that must come back as they are.
     row("blanks kept", "MainGUI", " 0.00  ", " 0.00  ");
@@ -329,11 +270,7 @@ void TestTranslation::windowsShowNoSourceText()
 
     const QStringList texts = shownTexts(w.get());
     QVERIFY(!texts.isEmpty());
-    QStringList chinese;
-    for (const QString &text : texts) {
-        if (hasHan(text))
-            chinese.append(text);
-    }
+    const QStringList chinese = withHan(texts);
     QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
 }
 
