@@ -19,6 +19,7 @@
 #include "ui_MainGUI.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -163,6 +164,27 @@ class TestMenus : public QObject
         if (!f.appDir().writeFile(QStringLiteral("AppSysSet/interFace.ini"), cableSettings(cable)))
             return false;
         return f.start({QStringLiteral("--cable"), cable}) && f.waitForReady();
+    }
+
+    // Runs the event loop until `size` has stood still for `quietMs` (at
+    // most 5 s): what was on its way when the line went quiet is in, however
+    // slow the machine.
+    template<typename Size>
+    static void untilQuiet(Size size, int quietMs)
+    {
+        QElapsedTimer total;
+        total.start();
+        auto last = size();
+        QElapsedTimer still;
+        still.start();
+        while (still.elapsed() < quietMs && total.elapsed() < 5000) {
+            waitUntil([] { return false; }, 20);
+            const auto now = size();
+            if (now != last) {
+                last = now;
+                still.restart();
+            }
+        }
     }
 
     // Runs the event loop until the link announces state 5 again, counting
@@ -325,7 +347,7 @@ private slots:
         openMainMenu(win);
         QCOMPARE(tickedTexts(A::connCtrlMenu(*win)->actions()), QStringList {"断开"});
         // The ECU got the DISCONNECT; after its answer the tool is quiet.
-        waitUntil([] { return false; }, 300);
+        untilQuiet([&] { return f.sim().logLines().size(); }, 300);
         const QStringList session = f.sim().logLines();
         const QList<QByteArray> sent = FrameLog::parse(session.mid(linesBefore)).commands;
         QVERIFY(!sent.isEmpty());
@@ -376,7 +398,8 @@ private slots:
         const int before = f.announced().size();
         entry(menu, f.sim().portName())->trigger();
         // What reached the silent adapter before its port closed.
-        waitUntil([] { return false; }, 100);
+        QVERIFY(waitUntil([&] { return link->getPortName() == f.sim().portName(); }, 5000));
+        untilQuiet([&] { return silent.received.size(); }, 200);
         silent.received.clear();
         QVERIFY(readyAgain(f, before));
         QCOMPARE(link->getPortName(), f.sim().portName());
@@ -424,7 +447,7 @@ private slots:
         QCOMPARE(link->chosenPort(), silent.name());
         QVERIFY(waitUntil([&] { return !silent.received.isEmpty(); }, 5000));
         // Answers to what was in flight when the ECU's port closed are in.
-        waitUntil([] { return false; }, 300);
+        untilQuiet([&] { return f.sim().logLines().size(); }, 300);
         const int simLines = f.sim().logLines().size();
         const int before = f.announced().size();
         waitUntil([] { return false; }, 2500);
