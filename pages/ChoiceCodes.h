@@ -15,6 +15,13 @@ inline constexpr int SpeedNums[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
 // Service_time_limit in hours of the service interval choice's entries.
 inline constexpr int ServiceHours[] = {0, 300, 500, 800, 1000, 2000, 5000, 8000};
 
+// The engine types with mixed injection ("Mixed jet", "Mixed jet Turbo"):
+// four cylinders, each with a direct and a port injector.
+constexpr bool isMixedInjection(int engineType)
+{
+    return engineType == 4 || engineType == 5;
+}
+
 // The value of entry `index`; -1 for an index the table does not have.
 template<std::size_t N> constexpr int valueOf(const int (&table)[N], int index)
 {

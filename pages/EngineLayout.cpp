@@ -8,6 +8,7 @@
 #include "CCPAgreement.h"
 #include "ChoiceCodes.h"
 #include "Notifier.h"
+#include "PageVariant.h"
 #include "TabBarForm.h"
 #include "fuelprocess.h"
 #include "mQToolButton.h"
@@ -314,7 +315,7 @@ void MainGUI::on_m_ParaengineTypeC_activated(int index)
     m_ccp->writeVarValue(QStringLiteral("Engine_Type_C"), index);
     m_engineType = index;
 
-    if (index == 4 || index == 5) {
+    if (ChoiceCodes::isMixedInjection(index)) {
         ui->tabBar_3->setTabVisible(4, true);
         ui->tabBar_3->setTabVisible(1, true);
         ui->tabBar_3->setTabText(0, tr("缸内修正"));
@@ -433,8 +434,7 @@ void MainGUI::on_m_ParafuleTypeC_activated(int)
 void MainGUI::on_m_ParafuelInjectType_activated(int index)
 {
     m_ccp->addPollingOneVar(QStringLiteral("Fuel_State"));
-    const int family = m_connHardwareVer / 100;
-    ui->tabBar_3->setTabVisible(5, index > 0 && (family == 6 || family == 9));
+    ui->tabBar_3->setTabVisible(5, index > 0 && PageVariant::isSixOrNine(m_connHardwareVer));
 
     // Forced gas: the mode may change only on petrol, which the user is
     // asked for first.

@@ -36,19 +36,6 @@ constexpr int LastCurrentWidthSimType = 2;
 constexpr int FirstCutTimeSimType = 5;
 constexpr int LastCutTimeSimType = 8;
 
-bool isMixedInjection(int engineType)
-{
-    return engineType == 4 || engineType == 5;
-}
-
-// The families whose hardware has the injector current width and the
-// injection-mode map.
-bool isSixOrNine(int hardwareVer)
-{
-    const int family = PageVariant::family(hardwareVer);
-    return family == 6 || family == 9;
-}
-
 // The injection-mode entry that shows Fuel_Inject_Type; -1 leaves the
 // choice as it is.
 int injectModeEntry(int type)
@@ -119,7 +106,7 @@ void MainGUI::loadParaPage()
     const int engineType = raw("Engine_Type_C");
     ui->m_ParaengineTypeC->setCurrentIndex(engineType);
     m_engineType = engineType;
-    if (isMixedInjection(engineType)) {
+    if (ChoiceCodes::isMixedInjection(engineType)) {
         mapTabs->setTabText(1, tr("缸外修正"));
         mapTabs->setTabVisible(1, true);
         mapTabs->setTabVisible(4, true);
@@ -214,7 +201,8 @@ void MainGUI::loadParaPage()
     // Injector simulation.
     const int simType = raw("Inj_Con_Type_C");
     ui->m_InjSimType->setCurrentIndex(simType);
-    const bool currentWidth = simType <= LastCurrentWidthSimType && isSixOrNine(m_hardwareVer);
+    const bool currentWidth
+        = simType <= LastCurrentWidthSimType && PageVariant::isSixOrNine(m_hardwareVer);
     ui->InjSiuCurrWide->setVisible(currentWidth);
     ui->InjCurrSiuTimeLab->setVisible(currentWidth);
     const bool cutTime = simType >= FirstCutTimeSimType && simType <= LastCutTimeSimType;
@@ -230,7 +218,7 @@ void MainGUI::loadParaPage()
         ui->m_ParafuelInjectType->setCurrentIndex(injectEntry);
     ui->jetAngle->hide();
     ui->jetAngleLab->hide();
-    mapTabs->setTabVisible(5, injectType > 0 && isSixOrNine(m_hardwareVer));
+    mapTabs->setTabVisible(5, injectType > 0 && PageVariant::isSixOrNine(m_hardwareVer));
 
     ui->DTC_AutoCleared_Code_1->setText(QString::number(raw("DTC_Autocleared_Code0"), 16));
     ui->DTC_AutoCleared_Code_2->setText(QString::number(raw("DTC_Autocleared_Code1"), 16));

@@ -61,6 +61,12 @@ public:
     static bool extendedObd(int hardwareVer, int softwareVer);
 
     static int family(int hardwareVer) { return hardwareVer / 100; }
+    // The families 6 and 9, whose hardware has the injector current width
+    // and the injection-mode map, and no residual petrol row.
+    static bool isSixOrNine(int hardwareVer)
+    {
+        return family(hardwareVer) == 6 || family(hardwareVer) == 9;
+    }
 
 private:
     Column m_column = Plain;

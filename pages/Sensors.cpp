@@ -9,6 +9,7 @@
 #include "CCPAgreement.h"
 #include "ChoiceCodes.h"
 #include "CorrectionCurve.h"
+#include "PageVariant.h"
 #include "TabBarForm.h"
 #include "mQToolButton.h"
 #include "mapWidget.h"
@@ -366,8 +367,7 @@ void MainGUI::setResidualPetrolRowVisible(bool visible)
 void MainGUI::on_m_Petrol_Gas_Fix_En_Box_clicked(bool checked)
 {
     m_ccp->writeVarValue(QStringLiteral("Petrol_Gas_Fix_En_New"), checked ? 1 : 0);
-    const int family = m_hardwareVer / 100;
-    if (family == 6 || family == 9)
+    if (PageVariant::isSixOrNine(m_hardwareVer))
         return;
     ui->tabBar_3->setTabVisible(4, checked);
     setResidualPetrolRowVisible(checked);

@@ -169,8 +169,7 @@ class TestMenus : public QObject
     // Runs the event loop until `size` has stood still for `quietMs` (at
     // most 5 s): what was on its way when the line went quiet is in, however
     // slow the machine.
-    template<typename Size>
-    static void untilQuiet(Size size, int quietMs)
+    template<typename Size> static void untilQuiet(Size size, int quietMs)
     {
         QElapsedTimer total;
         total.start();

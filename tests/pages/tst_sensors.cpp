@@ -49,10 +49,7 @@ class TestSensors : public WindowTestCase
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(startHeld());
-    }
+    void initTestCase() { QVERIFY(startHeld()); }
     void cleanupTestCase() { stop(); }
     void init()
     {
