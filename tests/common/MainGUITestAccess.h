@@ -104,11 +104,10 @@ struct MainGUITestAccess
     static bool scopeRunning(const MainGUI &w) { return w.m_scopeRunning; }
     static bool hasProgressWindow(const MainGUI &w) { return !w.m_procDisplay.isNull(); }
 
-    // ---- map page (more) ----
+    // The map page.
     static QMap<int, QString> mapStates(const MainGUI &w) { return w.m_mapStates; }
-    // (end of map page (more))
 
-    // ---- live-data panel ----
+    // Live-data panel.
     // The two ticks, run once each.
     static void slowLiveTick(MainGUI &w) { w.rightGUIUpdataTimerTo(); }
     static void fastLiveTick(MainGUI &w) { w.rightGUIUpdataTimer1To(); }
@@ -127,14 +126,12 @@ struct MainGUITestAccess
     {
         return w.isCylinderActive(cylinder);
     }
-    // (end of live-data panel)
 
-    // ---- correction curves (more) ----
+    // The correction curves.
     static void updateCrecTables(MainGUI &w) { w.updateCrecTables(); }
     static bool showWorkPoint(MainGUI &w, double bar) { return w.showWorkPoint(bar); }
-    // (end of correction curves (more))
 
-    // ---- oscilloscope and recordings ----
+    // Oscilloscope and recordings.
     static const QStringList &scopeAllVars(const MainGUI &w) { return w.m_scopeAllVars; }
     // List 0 scope, 1 scope_2, 2 scope_4, 3 scope_3, 4 scope_5.
     static QStringList scopeVars(const MainGUI &w, int list) { return w.m_scopeVars[size_t(list)]; }
@@ -157,13 +154,11 @@ struct MainGUITestAccess
     }
     static bool saveScopeFile(MainGUI &w, const QString &path) { return w.saveScopeFile(path); }
     static bool loadScopeFile(MainGUI &w, const QString &path) { return w.loadScopeFile(path); }
-    // (end of oscilloscope and recordings)
 
-    // ---- service counters ----
+    // Service counters.
     static void serviceTick(MainGUI &w) { w.m_GasFuelTimeTimerTo(); }
-    // (end of service counters)
 
-    // ---- connection state and page refresh ----
+    // Connection state and page refresh.
     static void setConnIconState(MainGUI &w, int state) { w.m_connIconState = state; }
     static void setConnBlink(MainGUI &w, bool blink) { w.m_connBlink = blink; }
     static void setConnSubState(MainGUI &w, int state) { w.m_connSubState = quint8(state); }
@@ -172,38 +167,33 @@ struct MainGUITestAccess
     static QString hardwareText(const MainGUI &w) { return w.m_hardwareText; }
     static QString softwareText(const MainGUI &w) { return w.m_softwareText; }
     static void updateEcuInfo(MainGUI &w) { w.updateEcuInfo(); }
-    // (end of connection state and page refresh)
 
-    // ---- menus ----
+    // Menus.
     static bool hasUpdateDialog(const MainGUI &w) { return !w.m_updateDlg.isNull(); }
     static QAction *manualPortAct(const MainGUI &w) { return w.m_manualPortAct; }
     static QAction *autoPortAct(const MainGUI &w) { return w.m_autoPortAct; }
-    // (end of menus)
 
-    // ---- page variants ----
+    // Page variants.
     static void updateParaPageByVersion(MainGUI &w, const QString &hardwareText)
     {
         w.updateParaPageByVersion(hardwareText);
     }
     static int softwareVer(const MainGUI &w) { return w.m_softwareVer; }
     static bool extendedParamEcu(const MainGUI &w) { return w.extendedParamEcu(); }
-    // (end of page variants)
 
-    // ---- parameter bindings ----
+    // Parameter bindings.
     static bool refillFromTable(MainGUI &w, const char *variable)
     {
         return w.refillFromTable(variable);
     }
-    // (end of parameter bindings)
 
-    // ---- OBD page ----
+    // OBD page.
     static void loadObdSetting(MainGUI &w) { w.loadObdSetting(); }
     static bool extendedObdEcu(MainGUI &w) { return w.extendedObdEcu(); }
     static int obdClearCnt(const MainGUI &w) { return w.m_obdClearCnt; }
     static void setObdClearCnt(MainGUI &w, int count) { w.m_obdClearCnt = count; }
-    // (end of OBD page)
 
-    // ---- engine and cylinder layout ----
+    // Engine and cylinder layout.
     static void applyO2SensorType(MainGUI &w, int type) { w.applyO2SensorType(type); }
     static void reapplyO2SensorTypeFromEcu(MainGUI &w) { w.reapplyO2SensorTypeFromEcu(); }
     static void applyCylinderLayout(MainGUI &w) { w.applyCylinderLayout(); }
@@ -217,23 +207,19 @@ struct MainGUITestAccess
         w.m_mapType = kind;
         w.createMapWidget();
     }
-    // (end of engine and cylinder layout)
 
-    // ---- sensors and sliders ----
+    // Sensors and sliders.
     static int railTypeCnt(const MainGUI &w) { return w.m_railTypeCnt; }
     static void setHardwareVer(MainGUI &w, int ver) { w.m_hardwareVer = ver; }
-    // (end of sensors and sliders)
 
-    // ---- parameter sets ----
+    // Parameter sets.
     static QPointer<processDisplay> procDisplay(const MainGUI &w) { return w.m_procDisplay; }
     static void setFuelType(MainGUI &w, int fuelType) { w.m_fuelType = fuelType; }
-    // (end of parameter sets)
 
-    // ---- automatic calibration ----
+    // Automatic calibration.
     static bool autoCalRunning(const MainGUI &w) { return w.autoCalRunning(); }
-    // (end of automatic calibration)
 
-    // ---- gas-fault page and pollers ----
+    // Gas-fault page and pollers.
     static QPointer<ClearProcesss> clearProcess(const MainGUI &w) { return w.m_clearProcess; }
     static int clearTickCount(const MainGUI &w) { return w.cleartimercnt; }
     static void updateGasDiagnosis(MainGUI &w) { w.updateGasDiagnosis(); }
@@ -243,9 +229,8 @@ struct MainGUITestAccess
         w.m_hardwareVer = hardwareVer;
         w.m_softwareVer = softwareVer;
     }
-    // (end of gas-fault page and pollers)
 
-    // ---- page refill ----
+    // Page refill.
     static void loadParaPage(MainGUI &w) { w.loadParaPage(); }
     static void loadAdvancedPara(MainGUI &w) { w.loadAdvancedPara(); }
     static void refreshAllPages(MainGUI &w) { w.refreshAllPages(); }
@@ -253,5 +238,4 @@ struct MainGUITestAccess
     {
         w.m_injEnable[size_t(cylinder - 1)] = state;
     }
-    // (end of page refill)
 };
