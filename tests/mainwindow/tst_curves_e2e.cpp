@@ -1,5 +1,5 @@
 // The correction curves against the simulated ECU: the refill shows what
-// the ECU holds and sends nothing; a typed value, a dragged point and the
+// the ECU holds and writes nothing; a typed value, a dragged point and the
 // user's work point end up in the ECU's memory, read back over the cable.
 
 #include "CCPAgreement.h"
@@ -27,13 +27,15 @@ private slots:
     void initTestCase() { QVERIFY(startJoined()); }
     void cleanupTestCase() { stop(); }
 
-    // The refill shows the ECU's curves as read and sends nothing.
+    // The refill shows the ECU's curves as read and writes nothing.
     void refillShowsTheEcu()
     {
         const int before = ecu().commandsSent();
         A::updateCrecTables(*w());
         QVERIFY(ecu().drained());
-        QCOMPARE(ecu().commandsSent(), before);
+        // The live panel's pollers go on reading meanwhile; nothing is
+        // written.
+        QCOMPARE(ecu().writesSentSince(before), QList<MemoryWrite>());
         for (int i = 0; i < 12; ++i) {
             const qint32 x = ccp()->getVarValue(QStringLiteral("Press_Gain_x"), i, 1);
             const qint32 y = ccp()->getVarValue(QStringLiteral("Press_Gain_Values"), i, 1);
@@ -89,11 +91,11 @@ private slots:
         for (const MemoryWrite &write : expected)
             QVERIFY(ecu().holds(write));
         QCOMPARE(ecu().writesSentSince(before), expected);
-        // A refill now finds the same work point and sends nothing.
+        // A refill now finds the same work point and writes nothing.
         const int settled = ecu().commandsSent();
         A::updateCrecTables(*w());
         QVERIFY(ecu().drained());
-        QCOMPARE(ecu().commandsSent(), settled);
+        QCOMPARE(ecu().writesSentSince(settled), QList<MemoryWrite>());
         QCOMPARE(ui()->m_Pressure_Tab->item(0, 7)->text(), QString::number(bar, 'f', 1));
     }
 
