@@ -3,6 +3,8 @@
 #include "JsonWriter.h"
 
 #include <QFile>
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -41,16 +43,23 @@ QString FaultTexts::obdTablePath(const QString &languageCode)
     return QStringLiteral(":/obdDiagnosis_en");
 }
 
-FaultTexts::Lookup FaultTexts::lookup(const QString &tablePath, quint32 number)
+namespace {
+
+// A fault table read and split into its lines' numbers and texts; the first
+// line with a number holds.
+struct FaultTable
 {
-    Lookup result;
+    bool opened = false;
+    QHash<quint32, QPair<QString, QString>> entries;
+};
+
+FaultTable readTable(const QString &tablePath)
+{
+    FaultTable table;
     QFile file(tablePath);
     if (!file.open(QIODevice::ReadOnly))
-        return result;
-    result.opened = true;
-    if (number == 0)
-        return result;
-
+        return table;
+    table.opened = true;
     bool firstLine = true;
     while (!file.atEnd()) {
         QString line = QString::fromUtf8(file.readLine());
@@ -63,14 +72,42 @@ FaultTexts::Lookup FaultTexts::lookup(const QString &tablePath, quint32 number)
         const QStringList fields = line.split(QLatin1Char(':'));
         bool ok = false;
         const quint32 lineNumber = fields.at(0).toUInt(&ok, 16);
-        if (!ok || lineNumber != number)
-            continue;
         // A matching line with missing fields gives empty texts for them.
-        result.found = true;
-        result.code = fields.value(1);
-        result.description = fields.value(2);
-        break;
+        if (ok && !table.entries.contains(lineNumber))
+            table.entries.insert(lineNumber, {fields.value(1), fields.value(2)});
     }
+    return table;
+}
+
+// The fault pages look numbers up several times a second; the built-in
+// tables never change while the program runs, so each is read once. A
+// table on disk is read on every lookup.
+const FaultTable &builtInTable(const QString &tablePath)
+{
+    static QHash<QString, FaultTable> tables;
+    auto it = tables.find(tablePath);
+    if (it == tables.end())
+        it = tables.insert(tablePath, readTable(tablePath));
+    return *it;
+}
+
+} // namespace
+
+FaultTexts::Lookup FaultTexts::lookup(const QString &tablePath, quint32 number)
+{
+    Lookup result;
+    const bool builtIn = tablePath.startsWith(QLatin1Char(':'));
+    const FaultTable read = builtIn ? FaultTable() : readTable(tablePath);
+    const FaultTable &table = builtIn ? builtInTable(tablePath) : read;
+    result.opened = table.opened;
+    if (!table.opened || number == 0)
+        return result;
+    const auto it = table.entries.constFind(number);
+    if (it == table.entries.cend())
+        return result;
+    result.found = true;
+    result.code = it->first;
+    result.description = it->second;
     return result;
 }
 

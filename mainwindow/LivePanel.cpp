@@ -258,12 +258,12 @@ void MainGUI::updateFuelTrims()
         for (QLabel *label :
              {ui->r_ShortTrim_txt, ui->r_LongTrim_txt, ui->shortTrim_txt_B2, ui->longTrim_txt_B2})
             label->setText(na);
-        ui->ConnectInfo_dispaly_1->setIcon(QIcon(QString::fromLatin1(ObdNoIcon)));
+        showObdPicture(false);
         return;
     }
 
     m_obdAbsentCnt = 0;
-    ui->ConnectInfo_dispaly_1->setIcon(QIcon(QString::fromLatin1(ObdYesIcon)));
+    showObdPicture(true);
     struct Bank
     {
         const char *var;
@@ -281,6 +281,15 @@ void MainGUI::updateFuelTrims()
         bank.shortTrim->setText(liveElementText(*m_ccp, name, 0, 1, LiveFormat::trim).value_or(na));
         bank.longTrim->setText(liveElementText(*m_ccp, name, 1, 1, LiveFormat::trim).value_or(na));
     }
+}
+
+void MainGUI::showObdPicture(bool present)
+{
+    if (m_obdIconState == int(present))
+        return;
+    ui->ConnectInfo_dispaly_1->setIcon(
+        QIcon(QString::fromLatin1(present ? ObdYesIcon : ObdNoIcon)));
+    m_obdIconState = int(present);
 }
 
 void MainGUI::resetRightGUI()
@@ -304,5 +313,5 @@ void MainGUI::resetRightGUI()
     for (QLabel *label :
          {ui->r_O2InVol_txt, ui->r_O2OutVol_txt, ui->r_ShortTrim_txt, ui->r_LongTrim_txt})
         label->setText(LiveFormat::notAvailable());
-    ui->ConnectInfo_dispaly_1->setIcon(QIcon(QString::fromLatin1(ObdNoIcon)));
+    showObdPicture(false);
 }

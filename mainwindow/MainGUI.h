@@ -261,9 +261,14 @@ private:
     // trims with the OBD indicator.
     void updateO2Inputs();
     void updateFuelTrims();
+    // The OBD indicator's picture, set only when it changes: the ticks come
+    // several times a second, and a new icon means a picture decoded and the
+    // panel laid out again.
+    void showObdPicture(bool present);
 
     int m_liveRunning = 0;
     int m_obdAbsentCnt = 0;
+    int m_obdIconState = -1; // -1 none yet, 0 no OBD data, 1 OBD data
 
     // ==== correction tables and curves (mainwindow/CorrectionCurves.cpp) ====
 private slots:

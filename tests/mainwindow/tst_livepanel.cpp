@@ -415,6 +415,9 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(text(labels[i]), shown[i]);
         QVERIFY(obdIconIs(ObdYes));
+        // The picture is set only when it changes, not on every tick.
+        const auto iconKey = [this] { return ui()->ConnectInfo_dispaly_1->icon().cacheKey(); };
+        const qint64 yesKey = iconKey();
 
         setVar("OBD_State", 0);
         for (int tick = 1; tick <= 10; ++tick) {
@@ -423,13 +426,18 @@ private slots:
             for (int i = 0; i < 4; ++i)
                 QVERIFY2(text(labels[i]) == shown[i], qPrintable(QString::number(tick)));
             QVERIFY(obdIconIs(ObdYes));
+            QCOMPARE(iconKey(), yesKey);
         }
+        qint64 noKey = 0;
         for (int tick = 11; tick <= 12; ++tick) {
             A::fastLiveTick(*w());
             QCOMPARE(A::obdAbsentCount(*w()), 10);
             for (const QString &l : labels)
                 QCOMPARE(text(l), QStringLiteral("n.a."));
             QVERIFY(obdIconIs(ObdNo));
+            if (tick == 11)
+                noKey = iconKey();
+            QCOMPARE(iconKey(), noKey);
         }
 
         setVar("OBD_State", 2);
@@ -521,13 +529,17 @@ private slots:
     {
         QFETCH(int, state);
         QFETCH(bool, runs);
+        // The indicator shows OBD data, as a fast tick of a ready ECU left it.
+        CcpTestAccess::setState(*ccp(), 5);
+        setVar("OBD_State", 1);
+        A::fastLiveTick(*w());
+        QVERIFY(obdIconIs(ObdYes));
         QList<QLabel *> all = w()->findChildren<QLabel *>();
         for (QLabel *l : all)
             l->setText(QStringLiteral("x"));
         QHash<QLabel *, QString> sheets;
         for (QLabel *l : all)
             sheets.insert(l, l->styleSheet());
-        ui()->ConnectInfo_dispaly_1->setIcon(QIcon(ObdYes));
         CcpTestAccess::setState(*ccp(), state);
         CcpTestAccess::clearQueue(*ccp());
 
