@@ -144,8 +144,15 @@ void mapWidget::updateAllValue()
 
 void mapWidget::updataRedPointTimerTo()
 {
-    if (m_trailsMoving || livePicture() != m_paintedLive)
+    const std::array<qint32, 26> now = livePicture();
+    // A moved axis moves every header and cell text: all is drawn again.
+    if (!std::equal(now.cbegin() + 2, now.cend(), m_paintedLive.cbegin() + 2)) {
         update();
+        return;
+    }
+    const QRegion region = tickRegion(now);
+    if (!region.isEmpty())
+        update(region);
 }
 
 void mapWidget::updataMAPdataTimerTo()

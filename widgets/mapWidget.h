@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QList>
 #include <QPointer>
+#include <QRegion>
+#include <QRgb>
 #include <QString>
 #include <QTimer>
 #include <QVector>
@@ -132,6 +134,12 @@ private:
     // Where the live point stands and the two axes, as a paint would show
     // them now.
     std::array<qint32, 26> livePicture() const;
+    // What a point tick has to draw again: the marker where it was and where
+    // it goes, the cells whose trail is fading and those that changed while
+    // outside the part drawn last.
+    QRegion tickRegion(const std::array<qint32, 26> &now) const;
+    QRegion markerRegion(int px, int py) const;
+    QRect cellRect(int index) const;
     // Takes the cells from the mirror (type 2: after queueing their reads);
     // true when a value or its colour level changed.
     bool reloadCells(int type);
@@ -181,8 +189,24 @@ private:
     QMenu *m_menu = nullptr;
     QTimer m_pointTimer;
     QTimer m_dataTimer;
-    // The timers repaint only when the picture would change: the live point
-    // or an axis moved, a trail is still fading, or a value changed.
+    // The timers repaint only what would change: the live point or an axis
+    // moved, a trail is still fading, or a value changed. With a running
+    // engine the point moves all the time, and drawing the whole grid on
+    // every tick took more than a percent of a core.
     std::array<qint32, 26> m_paintedLive {};
-    bool m_trailsMoving = true;
+    static constexpr int GridCellCount = 13 * 13; // headers included
+    struct CellLook
+    {
+        bool valid = false; // drawn whole as it looks now
+        bool filled = false;
+        QRgb fill = 0;
+        QString text;
+        bool operator==(const CellLook &o) const
+        {
+            return filled == o.filled && fill == o.fill && text == o.text;
+        }
+    };
+    std::array<CellLook, GridCellCount> m_drawn;
+    // The trail changes on the next paint.
+    std::array<bool, GridCellCount> m_fading {};
 };

@@ -5,6 +5,7 @@
 
 #include "CCPAgreement.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
 
@@ -92,10 +93,11 @@ int mapWidget::yToPixel(double a) const
     return axisToPixel(a, breakpoints(m_info.yVar), m_cellH, m_cellH * 0.5, m_gap);
 }
 
-void mapWidget::paintEvent(QPaintEvent *)
+void mapWidget::paintEvent(QPaintEvent *event)
 {
     m_copyText.clear();
-    m_trailsMoving = false;
+    const QRegion exposed = event->region();
+    const bool everything = QRegion(rect()).subtracted(exposed).isEmpty();
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
 
@@ -182,15 +184,31 @@ void mapWidget::paintEvent(QPaintEvent *)
                     cell.trail = 100;
                 // A trail still fading, or one just left by the point, looks
                 // different on the next paint.
+                bool fading = false;
                 if (!highlighted[n]) {
                     const double now = qMin(trailBefore + m_trailStep, 255.0);
                     const double next = qMin(cell.trail + m_trailStep, 255.0);
-                    if (now != next)
-                        m_trailsMoving = true;
+                    fading = now != next;
                 }
+                m_fading[size_t(r * GridCells + c)] = fading;
             }
 
-            if (!drawable)
+            CellLook look;
+            look.filled = fill.style() != Qt::NoBrush;
+            look.fill = look.filled ? fill.color().rgba() : 0;
+            look.text = showText ? text : QString();
+            const QRect area(x, y, m_cellW, m_cellH);
+            const bool inside = drawable && (everything || exposed.intersects(area));
+            CellLook &drawn = m_drawn[size_t(r * GridCells + c)];
+            const bool whole = !drawable || everything
+                || (inside && QRegion(area).subtracted(exposed).isEmpty());
+            if (whole) {
+                drawn = look;
+                drawn.valid = true;
+            } else if (!(drawn == look)) {
+                drawn.valid = false;
+            }
+            if (!inside)
                 continue;
             painter.setPen(outline);
             painter.setBrush(fill);
@@ -216,6 +234,41 @@ void mapWidget::paintEvent(QPaintEvent *)
                                QPoint(0, py + 14), QPoint(8, py + 6), QPoint(w, py + 6)});
     painter.drawPolygon(horizontal);
     m_paintedLive = livePicture();
+}
+
+QRect mapWidget::cellRect(int index) const
+{
+    return QRect(index % GridCells * m_cellW, index / GridCells * m_cellH, m_cellW, m_cellH);
+}
+
+QRegion mapWidget::markerRegion(int px, int py) const
+{
+    // The ring and the two lines with their arrow heads, pen included.
+    const int h8 = int(height() * 0.8);
+    QRegion region(QRect(px - 7, py - 7, 26, 26));
+    region += QRect(px - 5, -3, 22, h8 + 6);
+    region += QRect(-3, py - 5, width() + 6, 22);
+    return region;
+}
+
+QRegion mapWidget::tickRegion(const std::array<qint32, 26> &now) const
+{
+    QRegion region;
+    const int px = now[0];
+    const int py = now[1];
+    const bool moved = px != m_paintedLive[0] || py != m_paintedLive[1];
+    if (moved) {
+        region += markerRegion(m_paintedLive[0], m_paintedLive[1]);
+        region += markerRegion(px, py);
+    }
+    // The cell the point enters changes its look only from the paint after
+    // (a paint shows the trail as it was, then restarts it): it is fading
+    // by then.
+    for (int i = 0; i < GridCellCount; ++i) {
+        if (m_fading[size_t(i)] || !m_drawn[size_t(i)].valid)
+            region += cellRect(i);
+    }
+    return region;
 }
 
 std::array<qint32, 26> mapWidget::livePicture() const

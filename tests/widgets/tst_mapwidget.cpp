@@ -4,6 +4,9 @@
 
 #include "MapEditorFixture.h"
 
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -66,6 +69,7 @@ private slots:
     void cellConversion();
     void dataTickReloadsFromMirror();
     void repaintsOnlyWhenThePictureChanges();
+    void tickDrawsWhatAWholePaintDraws();
     void reloadOnConnectionState_data();
     void reloadOnConnectionState();
     void levelsArePainted();
@@ -144,6 +148,21 @@ protected:
         return false;
     }
 };
+// Keeps the region of every paint of a widget.
+class RegionRecorder : public QObject
+{
+public:
+    explicit RegionRecorder(QWidget *w) { w->installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 } // namespace
 
 // The point and data ticks redraw the grid only when something it shows has
@@ -199,6 +218,62 @@ void TestMapWidget::repaintsOnlyWhenThePictureChanges()
     QCOMPARE(paints.count, afterFade + 2);
     QCOMPARE(f.cellText(40), QString("99"));
     CcpTestAccess::setState(*f.ccp, 0);
+}
+
+// A point tick draws only the part of the grid that changes. What reaches
+// the screen is what a paint of the whole editor shows: two editors with the
+// same map and the same moving point, one drawn whole on every tick.
+void TestMapWidget::tickDrawsWhatAWholePaintDraws()
+{
+    MapEditorFixture parts;
+    MapEditorFixture whole;
+    for (MapEditorFixture *f : {&parts, &whole}) {
+        f->create(0);
+        for (int n = 0; n < MapKindInfo::CellCount; ++n)
+            f->setRaw(n, 100 + n % 37);
+        for (int i = 0; i < 12; ++i) {
+            f->setBreakpoint("Inj_Rmp_Values", i, 500 * (i + 1));
+            f->setBreakpoint("Inj_Oil_Plus_Wide_Values", i, 1000 * (i + 1));
+        }
+        CcpTestAccess::setState(*f->ccp, 5);
+        f->editor->updateMapValue(1);
+    }
+    // Both start from the same paints.
+    QTest::qWait(50);
+    const auto screenImage = [](MapEditorFixture &f) {
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(f.host.winId());
+        return shot.toImage()
+            .copy(QRect(f.editor->mapTo(&f.host, QPoint(0, 0)), f.editor->size()))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    RegionRecorder painted(parts.editor);
+    int partial = 0;
+    // The point runs across the grid, stands while its trail fades and jumps
+    // back: every tick has something to draw.
+    for (int tick = 0; tick < 60; ++tick) {
+        const int step = tick < 40 ? tick : 40;
+        const int speed = tick < 50 ? 400 + 150 * step : 1200;
+        const int pulse = tick < 50 ? 800 + 250 * step : 2500;
+        for (MapEditorFixture *f : {&parts, &whole}) {
+            f->ccp->writeVarValue("Eng_EngCircleAver_Speed", speed);
+            f->ccp->writeVarValue("Inj_Oil_Time_New", pulse);
+        }
+        const int before = painted.regions.size();
+        QVERIFY(QMetaObject::invokeMethod(parts.editor, "updataRedPointTimerTo"));
+        QVERIFY2(QTest::qWaitFor([&] { return painted.regions.size() > before; }, 5000),
+                 qPrintable(QString::number(tick)));
+        QCOMPARE(painted.regions.size(), before + 1);
+        if (QRegion(parts.editor->rect()).subtracted(painted.regions.last()).isEmpty() == false)
+            ++partial;
+        // The reference: the same paint, of the whole editor.
+        whole.editor->repaint();
+        const QImage shown = screenImage(parts);
+        QVERIFY(!shown.isNull());
+        QVERIFY2(shown == screenImage(whole), qPrintable(QString::number(tick)));
+    }
+    QVERIFY(partial > 40);
+    for (MapEditorFixture *f : {&parts, &whole})
+        CcpTestAccess::setState(*f->ccp, 0);
 }
 
 void TestMapWidget::reloadOnConnectionState_data()
