@@ -53,8 +53,9 @@ private slots:
         QVERIFY2(f.waitForReady(), qPrintable(f.errorString()));
         MainGUI *w = f.window();
         Ui::MainGUI *ui = MainGUITestAccess::ui(*w);
-        // Let what the window does on its own settle, then take the log.
-        QVERIFY(waitUntil([&] { return CcpTestAccess::queue(*w->ccp()).isEmpty(); }, 5000));
+        // Let what the window writes on its own reach the ECU, then take the
+        // log. (The live panel's reads go on all the time.)
+        QVERIFY(waitUntil([&] { return w->ccp()->pendingWriteCount() == 0; }, 5000));
         const int before = writesIn(FrameLog::parse(f.sim().logLines()).commands).size();
 
         MainGUITestAccess::updateParaPageByVersion(*w, text);
@@ -66,8 +67,9 @@ private slots:
         QCOMPARE(!ui->jetIdenVot->isHidden(), voltages);
         QCOMPARE(ui->jetTime->maximum(), jetTimeMax);
 
-        // The reads it queued are answered; nothing was written.
-        QVERIFY(waitUntil([&] { return CcpTestAccess::queue(*w->ccp()).isEmpty(); }, 5000));
+        // Nothing was written: no write waits, and the ECU got none.
+        waitUntil([] { return false; }, 200);
+        QVERIFY(waitUntil([&] { return w->ccp()->pendingWriteCount() == 0; }, 5000));
         const QList<MemoryWrite> writes = writesIn(FrameLog::parse(f.sim().logLines()).commands);
         QVERIFY2(writes.size() == before, describeWrites(writes.mid(before)).constData());
     }
