@@ -3,6 +3,7 @@
 // nothing. One row per control of the binding table, against the real
 // window with a link whose queue the test reads.
 
+#include "BoundControls.h"
 #include "CCPAgreement.h"
 #include "CcpTestAccess.h"
 #include "MainGUI.h"
@@ -329,21 +330,6 @@ class TestParamBindings : public QObject
         return CcpTestAccess::table(*ccp()).value(QLatin1String(name));
     }
     QList<MemoryWrite> takeWrites() { return m_q->takeWrites(); }
-    // The value a control shows: as a combo index, a check state or a number.
-    static double shownValue(QWidget *c)
-    {
-        if (auto *box = qobject_cast<QDoubleSpinBox *>(c))
-            return box->value();
-        if (auto *box = qobject_cast<QSpinBox *>(c))
-            return box->value();
-        if (auto *combo = qobject_cast<QComboBox *>(c))
-            return combo->currentIndex();
-        if (auto *check = qobject_cast<QCheckBox *>(c))
-            return check->isChecked() ? 1 : 0;
-        if (auto *slider = qobject_cast<QSlider *>(c))
-            return slider->value();
-        return qQNaN();
-    }
     // Sets a control as the program does (no write may follow).
     void programSet(QWidget *c, double value)
     {
@@ -461,7 +447,7 @@ private slots:
             box->selectAll();
             QTest::keyClicks(box, input);
             QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(shownValue(c), input.toDouble());
+            QCOMPARE(BoundControls::shownBy(c), input.toDouble());
             break;
         }
         case ParamBinding::Combo: {
@@ -538,7 +524,7 @@ private slots:
                                                             : SIGNAL(valueChanged(int));
         QSignalSpy changes(c, signal);
         QCOMPARE(MainGUITestAccess::refillFromTable(*w(), name.constData()), !unchanged);
-        QCOMPARE(shownValue(c), unchanged ? before : expected);
+        QCOMPARE(BoundControls::shownBy(c), unchanged ? before : expected);
         QCOMPARE(changes.count(), unchanged ? 0 : 1);
         const QList<MemoryWrite> writes = takeWrites();
         QVERIFY2(writes.isEmpty(), describeWrites(writes).constData());
@@ -577,7 +563,7 @@ private slots:
         ccp()->writeVarValue(variable, raw);
         takeWrites();
         QVERIFY(MainGUITestAccess::refillFromTable(*w(), name.constData()));
-        QCOMPARE(shownValue(c), shown);
+        QCOMPARE(BoundControls::shownBy(c), shown);
         QVERIFY(takeWrites().isEmpty());
         QCOMPARE(ccp()->getVarValue(variable), raw);
     }
