@@ -223,7 +223,9 @@ public:
             },
             60000);
         QString problem;
-        if (ready && m_lostAnnounced == 0) {
+        // Taken now: the DISCONNECT at the end announces state 0 as well.
+        const bool readyUnderFaults = ready && m_lostAnnounced == 0;
+        if (readyUnderFaults) {
             ++m_figures->readyUnderFaults;
             problem = compare(QStringLiteral("under faults"));
         } else {
@@ -249,7 +251,7 @@ public:
                      + QLatin1String(EcusimFixture::Description))
                         .toLocal8Bit());
         }
-        if (problem.isEmpty() && !(ready && m_lostAnnounced == 0)) {
+        if (problem.isEmpty() && !readyUnderFaults) {
             if (!waitUntil(
                     [this] {
                         return m_ccp->getSoftRunState() == 5
@@ -282,7 +284,7 @@ public:
         qInfo("round %d %s: %s; %s, %d commands, %lld ms%s%s", total,
               m_cable == CableSim::UsbCan ? "usbcan" : "usbuart",
               faults.isEmpty() ? "no faults" : qPrintable(faults.join(QLatin1String(", "))),
-              ready && m_lostAnnounced == 0 ? "ready" : "lost and recovered", commands,
+              readyUnderFaults ? "ready" : "lost and recovered", commands,
               clock.elapsed(), problem.isEmpty() ? "" : ": ", qPrintable(problem));
         return problem;
     }
