@@ -157,7 +157,7 @@ void MainGUI::applyCylinderLayout()
     const auto gasTimes = gasTimeLabels();
 
     for (int i = 0; i < CylinderCount; ++i) {
-        const bool active = m_cylinderNum >= i + 1 || m_engineType >= FirstMixedEngineType;
+        const bool active = isCylinderActive(i + 1);
         // Inactive columns collapse to no width instead of hiding, so the
         // grid of the injector settings keeps its places.
         const int width = active ? m_colWidth : 0;
@@ -369,8 +369,7 @@ void MainGUI::on_m_ParaengineTypeC_activated(int index)
 
     const auto injectors = injectorButtons();
     for (int i = 0; i < CylinderCount; ++i)
-        injectors[size_t(i)]->setEnabled(m_cylinderNum >= i + 1
-                                         || m_engineType >= FirstMixedEngineType);
+        injectors[size_t(i)]->setEnabled(isCylinderActive(i + 1));
 }
 
 void MainGUI::on_m_ParaoSenserTypeC_activated(int index)

@@ -106,15 +106,10 @@ void mapWidget::paintEvent(QPaintEvent *event)
     m_cellW = w / GridCells;
     m_cellH = h8 / GridCells;
 
-    double liveX = 0;
-    double liveY = 0;
-    if (m_ccp) {
-        liveX = double(m_ccp->getVarValue(m_info.liveX));
-        if (!m_info.liveY.isEmpty())
-            liveY = double(m_ccp->getVarValue(m_info.liveY));
-    }
-    const int px = xToPixel(liveX);
-    const int py = yToPixel(liveY);
+    // Kept for the ticks, which draw again only what has changed since.
+    m_paintedLive = livePicture();
+    const int px = m_paintedLive[0];
+    const int py = m_paintedLive[1];
 
     const std::array<qint32, 12> xb = breakpoints(m_info.xVar);
     const std::array<qint32, 12> yb = breakpoints(m_info.yVar);
@@ -233,7 +228,6 @@ void mapWidget::paintEvent(QPaintEvent *event)
     const QPolygon horizontal({QPoint(w, py + 6), QPoint(8, py + 6), QPoint(0, py - 2),
                                QPoint(0, py + 14), QPoint(8, py + 6), QPoint(w, py + 6)});
     painter.drawPolygon(horizontal);
-    m_paintedLive = livePicture();
 }
 
 QRect mapWidget::cellRect(int index) const
