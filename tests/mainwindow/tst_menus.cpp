@@ -32,7 +32,7 @@ namespace {
 bool ticked(const QAction *action)
 {
     const QSize size(20, 20);
-    return !action->icon().isNull()
+    return action && !action->icon().isNull()
         && action->icon().pixmap(size).toImage()
         == QIcon(QStringLiteral(":/images/select.png")).pixmap(size).toImage();
 }
@@ -404,7 +404,9 @@ private slots:
         QCOMPARE(link->getPortName(), f.sim().portName());
         QCOMPARE(link->chosenPort(), f.sim().portName());
         QCOMPARE(silent.received, QByteArray());
-        QVERIFY(waitUntil([&] { return ticked(menu->actions().last()); }, 2000));
+        // The menu lists ports in name order, so "pts/10" comes before
+        // "pts/9": the simulator's entry is found by its name.
+        QVERIFY(waitUntil([&] { return ticked(entry(menu, f.sim().portName())); }, 2000));
         QCOMPARE(tickedTexts(menu->actions()), (QStringList {"手动连接", f.sim().portName()}));
 
         // Back to the search: the connection stays as it is.
