@@ -14,11 +14,19 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(5);
+    // What was seen when the loop was told to stop is the answer: the loop
+    // still finishes the pass it is in, and a timer in that pass can change
+    // the condition again (a poller queueing its next commands just after
+    // the queue ran empty).
+    bool met = false;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() >= timeoutMs)
+        met = done();
+        if (met || clock.elapsed() >= timeoutMs) {
+            poll.stop();
             loop.quit();
+        }
     });
     poll.start();
     loop.exec();
-    return done();
+    return met;
 }

@@ -3,7 +3,7 @@
 #include <functional>
 
 // Runs a real event loop until done() holds or timeoutMs have passed, and
-// returns done(). Use it wherever a test waits on a peer across a serial
+// returns whether it held when the loop stopped. Use it wherever a test waits on a peer across a serial
 // line: QTest's own waits (qWait, qWaitFor and the QTRY_ macros) sleep 10 ms
 // between event passes, which paces every command exchange to the waiting
 // rather than to the link. done() is looked at every 5 ms; the loop itself
