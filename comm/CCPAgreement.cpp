@@ -40,12 +40,7 @@ CCPAgreement::CCPAgreement(QObject *parent) : QObject(parent)
     m_cmdListTimer->setInterval(1);
     connect(m_cmdListTimer, SIGNAL(timeout()), this, SLOT(sendCmdListData()));
     m_sendingDueWake = new PreciseWake(this);
-    connect(m_sendingDueWake, &PreciseWake::due, this, [this] {
-        // Only while the scheduler runs, and never into a firmware download,
-        // whose steps the tick counts.
-        if (schedulerRunning() && !m_dataProcess->rawMode())
-            sendQueuedCommand();
-    });
+    connect(m_sendingDueWake, &PreciseWake::due, this, &CCPAgreement::sendNextWhenDue);
     startScheduler();
 
     m_startSetTimer = new QTimer(this);

@@ -220,10 +220,12 @@ private:
     // The scheduler's work outside a firmware download: the head of the
     // queue sent, sent again or given up on.
     void sendQueuedCommand();
-    // Whether a millisecond has passed since the last sending.
-    bool sendingDue() const;
-    // Once an answer has been handled: the next command now, or at the end
-    // of the millisecond since the last sending, without waiting for a tick.
+    // How long until a millisecond has passed since the last sending; 0 once
+    // it has.
+    qint64 nsUntilSendingDue() const;
+    // Once an answer has been handled, or the wake-up at the end of the
+    // millisecond has come: the next command now, or at the end of the
+    // millisecond since the last sending, without waiting for a tick.
     void sendNextWhenDue();
     // Queues a SET_MTA ahead of the DNLOAD at the head before it is sent
     // again; see sendCmdListData().

@@ -69,7 +69,7 @@ void CCPAgreement::addCmd(const QByteArray &cro)
         // leaves on the next pass of the event loop once a millisecond has
         // passed since the last sending.
         startScheduler();
-        m_sendingDueWake->start(sendingDue() ? 0 : SendingGapNs - m_lastSending.nsecsElapsed());
+        m_sendingDueWake->start(nsUntilSendingDue());
     }
 }
 
@@ -214,9 +214,11 @@ void CCPAgreement::sendCmdListData()
     sendQueuedCommand();
 }
 
-bool CCPAgreement::sendingDue() const
+qint64 CCPAgreement::nsUntilSendingDue() const
 {
-    return !m_lastSending.isValid() || m_lastSending.nsecsElapsed() >= SendingGapNs;
+    if (!m_lastSending.isValid())
+        return 0;
+    return qMax<qint64>(0, SendingGapNs - m_lastSending.nsecsElapsed());
 }
 
 void CCPAgreement::sendQueuedCommand()
@@ -248,9 +250,9 @@ void CCPAgreement::sendQueuedCommand()
             return;
         }
     }
-    if (!sendingDue()) {
+    if (const qint64 wait = nsUntilSendingDue(); wait > 0) {
         if (schedulerRunning() && !m_sendingDueWake->isActive())
-            m_sendingDueWake->start(SendingGapNs - m_lastSending.nsecsElapsed());
+            m_sendingDueWake->start(wait);
         return;
     }
     if (m_sendingDueWake->isActive())
@@ -266,7 +268,8 @@ void CCPAgreement::sendQueuedCommand()
 void CCPAgreement::sendNextWhenDue()
 {
     // With the scheduler stopped (a restart under way, or a test driving the
-    // slots) the tick alone sends.
+    // slots) the tick alone sends, and never into a firmware download, whose
+    // steps the tick counts.
     if (!schedulerRunning() || m_dataProcess->rawMode())
         return;
     sendQueuedCommand();
