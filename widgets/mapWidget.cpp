@@ -90,12 +90,7 @@ void mapWidget::updateMapValue(int type)
 
 bool mapWidget::reloadCells(int type)
 {
-    QVector<float> valuesBefore(MapKindInfo::CellCount);
-    QVector<int> levelsBefore(MapKindInfo::CellCount);
-    for (int n = 0; n < MapKindInfo::CellCount; ++n) {
-        valuesBefore[n] = mapItemModel[n].value;
-        levelsBefore[n] = mapItemModel[n].level;
-    }
+    const QVector<MapCell> before = mapItemModel;
     if (m_ccp) {
         const int size = m_info.size;
         for (int n = 0; n < MapKindInfo::CellCount; ++n) {
@@ -126,8 +121,9 @@ bool mapWidget::reloadCells(int type)
         for (MapCell &cell : mapItemModel)
             cell.level = qBound(0, int((cell.value - first) * 255 / span), 255);
     }
+    // The trail is the timers' own: only what the ECU's values decide counts.
     for (int n = 0; n < MapKindInfo::CellCount; ++n) {
-        if (mapItemModel[n].value != valuesBefore[n] || mapItemModel[n].level != levelsBefore[n])
+        if (mapItemModel[n].value != before[n].value || mapItemModel[n].level != before[n].level)
             return true;
     }
     return false;
@@ -144,9 +140,9 @@ void mapWidget::updateAllValue()
 
 void mapWidget::updataRedPointTimerTo()
 {
-    const std::array<qint32, 26> now = livePicture();
+    const LivePicture now = livePicture();
     // A moved axis moves every header and cell text: all is drawn again.
-    if (!std::equal(now.cbegin() + 2, now.cend(), m_paintedLive.cbegin() + 2)) {
+    if (now.xb != m_paintedLive.xb || now.yb != m_paintedLive.yb) {
         update();
         return;
     }

@@ -127,17 +127,25 @@ protected:
 
 private:
     // Painting.
-    int xToPixel(double a) const;
-    int yToPixel(double a) const;
+    // Where a value stands on an axis with these breakpoints.
+    int xToPixel(double a, const std::array<qint32, 12> &xb) const;
+    int yToPixel(double a, const std::array<qint32, 12> &yb) const;
     std::array<qint32, 12> breakpoints(const QString &var) const;
     QString cornerLabel() const;
     // Where the live point stands and the two axes, as a paint would show
     // them now.
-    std::array<qint32, 26> livePicture() const;
+    struct LivePicture
+    {
+        int px = 0;
+        int py = 0;
+        std::array<qint32, 12> xb {};
+        std::array<qint32, 12> yb {};
+    };
+    LivePicture livePicture() const;
     // What a point tick has to draw again: the marker where it was and where
     // it goes, the cells whose trail is fading and those that changed while
     // outside the part drawn last.
-    QRegion tickRegion(const std::array<qint32, 26> &now) const;
+    QRegion tickRegion(const LivePicture &now) const;
     QRegion markerRegion(int px, int py) const;
     QRect cellRect(int index) const;
     // Takes the cells from the mirror (type 2: after queueing their reads);
@@ -193,7 +201,7 @@ private:
     // moved, a trail is still fading, or a value changed. With a running
     // engine the point moves all the time, and drawing the whole grid on
     // every tick took more than a percent of a core.
-    std::array<qint32, 26> m_paintedLive {};
+    LivePicture m_paintedLive;
     static constexpr int GridCellCount = 13 * 13; // headers included
     struct CellLook
     {

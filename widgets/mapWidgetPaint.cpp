@@ -79,18 +79,18 @@ int mapWidget::axisToPixel(double a, const std::array<qint32, 12> &b, int cell, 
     return int(x) + cell - 2 * gap;
 }
 
-int mapWidget::xToPixel(double a) const
+int mapWidget::xToPixel(double a, const std::array<qint32, 12> &xb) const
 {
     if (!m_ccp || int(m_ccp->getSoftRunState()) != ReadyState)
         return m_cellW - 2 * m_gap;
-    return axisToPixel(a, breakpoints(m_info.xVar), m_cellW, m_cellW / 2, m_gap);
+    return axisToPixel(a, xb, m_cellW, m_cellW / 2, m_gap);
 }
 
-int mapWidget::yToPixel(double a) const
+int mapWidget::yToPixel(double a, const std::array<qint32, 12> &yb) const
 {
     if (!m_ccp || int(m_ccp->getSoftRunState()) != ReadyState)
         return m_cellH - 2 * m_gap;
-    return axisToPixel(a, breakpoints(m_info.yVar), m_cellH, m_cellH * 0.5, m_gap);
+    return axisToPixel(a, yb, m_cellH, m_cellH * 0.5, m_gap);
 }
 
 void mapWidget::paintEvent(QPaintEvent *event)
@@ -108,11 +108,10 @@ void mapWidget::paintEvent(QPaintEvent *event)
 
     // Kept for the ticks, which draw again only what has changed since.
     m_paintedLive = livePicture();
-    const int px = m_paintedLive[0];
-    const int py = m_paintedLive[1];
-
-    const std::array<qint32, 12> xb = breakpoints(m_info.xVar);
-    const std::array<qint32, 12> yb = breakpoints(m_info.yVar);
+    const int px = m_paintedLive.px;
+    const int py = m_paintedLive.py;
+    const std::array<qint32, 12> &xb = m_paintedLive.xb;
+    const std::array<qint32, 12> &yb = m_paintedLive.yb;
     const MapKindInfo::AxisFormat xFormat = MapKindInfo::xAxisFormat(m_kind);
     const MapKindInfo::AxisFormat yFormat = MapKindInfo::yAxisFormat(m_kind);
 
@@ -245,15 +244,13 @@ QRegion mapWidget::markerRegion(int px, int py) const
     return region;
 }
 
-QRegion mapWidget::tickRegion(const std::array<qint32, 26> &now) const
+QRegion mapWidget::tickRegion(const LivePicture &now) const
 {
     QRegion region;
-    const int px = now[0];
-    const int py = now[1];
-    const bool moved = px != m_paintedLive[0] || py != m_paintedLive[1];
+    const bool moved = now.px != m_paintedLive.px || now.py != m_paintedLive.py;
     if (moved) {
-        region += markerRegion(m_paintedLive[0], m_paintedLive[1]);
-        region += markerRegion(px, py);
+        region += markerRegion(m_paintedLive.px, m_paintedLive.py);
+        region += markerRegion(now.px, now.py);
     }
     // The cell the point enters changes its look only from the paint after
     // (a paint shows the trail as it was, then restarts it): it is fading
@@ -265,7 +262,7 @@ QRegion mapWidget::tickRegion(const std::array<qint32, 26> &now) const
     return region;
 }
 
-std::array<qint32, 26> mapWidget::livePicture() const
+mapWidget::LivePicture mapWidget::livePicture() const
 {
     double liveX = 0;
     double liveY = 0;
@@ -274,12 +271,10 @@ std::array<qint32, 26> mapWidget::livePicture() const
         if (!m_info.liveY.isEmpty())
             liveY = double(m_ccp->getVarValue(m_info.liveY));
     }
-    std::array<qint32, 26> picture {};
-    picture[0] = xToPixel(liveX);
-    picture[1] = yToPixel(liveY);
-    const std::array<qint32, 12> xb = breakpoints(m_info.xVar);
-    const std::array<qint32, 12> yb = breakpoints(m_info.yVar);
-    std::copy(xb.cbegin(), xb.cend(), picture.begin() + 2);
-    std::copy(yb.cbegin(), yb.cend(), picture.begin() + 14);
+    LivePicture picture;
+    picture.xb = breakpoints(m_info.xVar);
+    picture.yb = breakpoints(m_info.yVar);
+    picture.px = xToPixel(liveX, picture.xb);
+    picture.py = yToPixel(liveY, picture.yb);
     return picture;
 }
