@@ -296,6 +296,12 @@ std::array<QToolButton *, 8> MainGUI::injectorButtons() const
              ui->m_ParacorrectDelegateBtn7, ui->m_ParacorrectDelegateBtn8}};
 }
 
+std::array<QToolButton *, 8> MainGUI::bankButtons() const
+{
+    return {{ui->m_Bank1Sel1, ui->m_Bank1Sel2, ui->m_Bank1Sel3, ui->m_Bank1Sel4, ui->m_Bank1Sel5,
+             ui->m_Bank1Sel6, ui->m_Bank1Sel7, ui->m_Bank1Sel8}};
+}
+
 void MainGUI::hideUnusedAtStart()
 {
     // Cylinders 5 to 8, the second O2 and rail inputs and the rows that only

@@ -134,6 +134,8 @@ private:
     std::array<QLabel *, 8> petrolTimeLabels() const;
     std::array<QLabel *, 8> gasTimeLabels() const;
     std::array<QToolButton *, 8> injectorButtons() const;
+    // The bank choice buttons of the vehicle page, cylinder 1 first.
+    std::array<QToolButton *, 8> bankButtons() const;
     QTimer *newTimer(const char *name, int intervalMs, const char *slot);
 
     Ui::MainGUI *ui = nullptr;
@@ -665,6 +667,15 @@ private:
     void startPetrolSequence();
     void toggleInjector(int cylinder);
     void toggleBank(int cylinder);
+    // A cylinder's injector button shows whether its injector is enabled;
+    // the picture is set only when that changes.
+    void showInjectorEnabled(int cylinder, bool enabled);
+    // A cylinder's bank button shows the bank it is on.
+    void showBank(int cylinder, bool secondBank);
+    // The map tabs, the time channels and, for mixed injection, the four
+    // cylinders it always has (written to the ECU), for the engine type's
+    // kind of injection.
+    void applyInjectionKind(bool mixedInjection);
 
     int m_cylinderNum = 4;
     int m_engineType = 0;
@@ -749,6 +760,10 @@ private slots:
     void on_ClearServicetimeBtn_clicked();
     void on_serverSet_activated(int index);
     void on_serialNumBtn_clicked();
+
+private:
+    // The service time rows, shown while a service interval is set.
+    void setServiceRowsVisible(bool visible);
 
     // ==== automatic calibration (pages/AutoCalibration.cpp) ====
 private slots:

@@ -143,9 +143,7 @@ void MainGUI::applyCylinderLayout()
     const std::array<QWidget *, CylinderCount> corrections
         = {{ui->m_INJ1_Correct, ui->m_INJ2_Correct, ui->m_INJ3_Correct, ui->m_INJ4_Correct,
             ui->m_INJ5_Correct, ui->m_INJ6_Correct, ui->m_INJ7_Correct, ui->m_INJ8_Correct}};
-    const std::array<QWidget *, CylinderCount> banks
-        = {{ui->m_Bank1Sel1, ui->m_Bank1Sel2, ui->m_Bank1Sel3, ui->m_Bank1Sel4, ui->m_Bank1Sel5,
-            ui->m_Bank1Sel6, ui->m_Bank1Sel7, ui->m_Bank1Sel8}};
+    const auto banks = bankButtons();
     const std::array<QWidget *, CylinderCount> testLabels
         = {{ui->injLab_1, ui->injLab_2, ui->injLab_3, ui->injLab_4, ui->injLab_5, ui->injLab_6,
             ui->injLab_7, ui->injLab_8}};
@@ -310,33 +308,43 @@ void MainGUI::on_m_ParacylinderTypeC_activated(int index)
     applyCylinderLayout();
 }
 
-void MainGUI::on_m_ParaengineTypeC_activated(int index)
+void MainGUI::applyInjectionKind(bool mixedInjection)
 {
-    m_ccp->writeVarValue(QStringLiteral("Engine_Type_C"), index);
-    m_engineType = index;
-
-    if (ChoiceCodes::isMixedInjection(index)) {
-        ui->tabBar_3->setTabVisible(4, true);
-        ui->tabBar_3->setTabVisible(1, true);
-        ui->tabBar_3->setTabText(0, tr("缸内修正"));
-        ui->tabBar_3->setTabText(1, tr("缸外修正"));
+    TabBarForm *mapTabs = ui->tabBar_3;
+    mapTabs->setTabVisible(1, mixedInjection);
+    if (mixedInjection) {
+        mapTabs->setTabVisible(4, true);
+        mapTabs->setTabText(0, tr("缸内修正"));
+        mapTabs->setTabText(1, tr("缸外修正"));
+        // Four cylinders with two injectors each, whatever count the ECU
+        // held.
         m_cylinderNum = 4;
         m_ccp->writeVarValue(QStringLiteral("Cylinder_Type_C"), 4);
-        {
-            ProgramSet showing(this);
-            ui->m_ParacylinderTypeC->setCurrentIndex(3);
-        }
-        setTimeChannelCaptions(true);
+    } else {
+        mapTabs->setTabText(0, tr("油气比例"));
+    }
+    setTimeChannelCaptions(mixedInjection);
+    if (mixedInjection) {
         const auto petrol = petrolTimeLabels();
         const auto gas = gasTimeLabels();
         for (int i = 4; i < CylinderCount; ++i) {
             petrol[size_t(i)]->setStyleSheet(kNoDecoration);
             gas[size_t(i)]->setStyleSheet(kNoDecoration);
         }
+    }
+}
+
+void MainGUI::on_m_ParaengineTypeC_activated(int index)
+{
+    m_ccp->writeVarValue(QStringLiteral("Engine_Type_C"), index);
+    m_engineType = index;
+
+    const bool mixed = ChoiceCodes::isMixedInjection(index);
+    applyInjectionKind(mixed);
+    if (mixed) {
+        ProgramSet showing(this);
+        ui->m_ParacylinderTypeC->setCurrentIndex(3);
     } else {
-        ui->tabBar_3->setTabVisible(1, false);
-        ui->tabBar_3->setTabText(0, tr("油气比例"));
-        setTimeChannelCaptions(false);
         const int cylinderIndex = ui->m_ParacylinderTypeC->currentIndex();
         if (cylinderIndex == 5 || cylinderIndex == 6)
             showBank2LoadTab();
@@ -507,23 +515,33 @@ void MainGUI::toggleInjector(int cylinder)
 {
     const QString var = QStringLiteral("INJ%1_Enable").arg(cylinder);
     const bool enable = m_ccp->getVarValue(var) == 0;
-    m_injEnable[size_t(cylinder - 1)] = enable ? 1 : 0;
     m_ccp->writeVarValue(var, enable ? 1 : 0);
+    showInjectorEnabled(cylinder, enable);
+}
+
+void MainGUI::showInjectorEnabled(int cylinder, bool enabled)
+{
+    int &shown = m_injEnable[size_t(cylinder - 1)];
+    if (shown == int(enabled))
+        return;
+    shown = int(enabled);
     injectorButtons()[size_t(cylinder - 1)]->setIcon(
-        QIcon(enable ? QStringLiteral(":/images/injectionValve_enable.png")
-                     : QStringLiteral(":/images/injectionValve_disable.png")));
+        QIcon(enabled ? QStringLiteral(":/images/injectionValve_enable.png")
+                      : QStringLiteral(":/images/injectionValve_disable.png")));
+}
+
+void MainGUI::showBank(int cylinder, bool secondBank)
+{
+    bankButtons()[size_t(cylinder - 1)]->setIcon(QIcon(
+        secondBank ? QStringLiteral(":/images/bank2.png") : QStringLiteral(":/images/bank1.png")));
 }
 
 void MainGUI::toggleBank(int cylinder)
 {
-    const std::array<QToolButton *, CylinderCount> banks
-        = {{ui->m_Bank1Sel1, ui->m_Bank1Sel2, ui->m_Bank1Sel3, ui->m_Bank1Sel4, ui->m_Bank1Sel5,
-            ui->m_Bank1Sel6, ui->m_Bank1Sel7, ui->m_Bank1Sel8}};
     const QString var = QStringLiteral("Cylinder%1_Bank_Sel").arg(cylinder);
     const bool secondBank = m_ccp->getVarValue(var) == 0;
     m_ccp->writeVarValue(var, secondBank ? 1 : 0);
-    banks[size_t(cylinder - 1)]->setIcon(QIcon(secondBank ? QStringLiteral(":/images/bank2.png")
-                                                          : QStringLiteral(":/images/bank1.png")));
+    showBank(cylinder, secondBank);
 }
 
 void MainGUI::on_m_ParacorrectDelegateBtn1_clicked()

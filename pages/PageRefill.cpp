@@ -15,7 +15,6 @@
 #include "ui_MainGUI.h"
 
 #include <QComboBox>
-#include <QIcon>
 #include <QSlider>
 
 #include <initializer_list>
@@ -70,9 +69,6 @@ const ToothPattern kToothPatterns[] = {
     {30, "36", "30"}, {16, "36", "32"}, {0, "--", "--"},
 };
 
-const char *const kEnabledInjector = ":/images/injectionValve_enable.png";
-const char *const kDisabledInjector = ":/images/injectionValve_disable.png";
-
 } // namespace
 
 void MainGUI::refillRows(std::initializer_list<const char *> variables)
@@ -106,27 +102,7 @@ void MainGUI::loadParaPage()
     const int engineType = raw("Engine_Type_C");
     ui->m_ParaengineTypeC->setCurrentIndex(engineType);
     m_engineType = engineType;
-    if (ChoiceCodes::isMixedInjection(engineType)) {
-        mapTabs->setTabText(1, tr("缸外修正"));
-        mapTabs->setTabVisible(1, true);
-        mapTabs->setTabVisible(4, true);
-        mapTabs->setTabText(0, tr("缸内修正"));
-        // A mixed-injection engine has four cylinders with two injectors
-        // each, whatever count the ECU held.
-        m_cylinderNum = 4;
-        m_ccp->writeVarValue(QStringLiteral("Cylinder_Type_C"), 4);
-        setTimeChannelCaptions(true);
-        const auto petrol = petrolTimeLabels();
-        const auto gas = gasTimeLabels();
-        for (int i = 4; i < CylinderCount; ++i) {
-            petrol[size_t(i)]->setStyleSheet(QStringLiteral("text-decoration: none;"));
-            gas[size_t(i)]->setStyleSheet(QStringLiteral("text-decoration: none;"));
-        }
-    } else {
-        mapTabs->setTabVisible(1, false);
-        mapTabs->setTabText(0, tr("油气比例"));
-        setTimeChannelCaptions(false);
-    }
+    applyInjectionKind(ChoiceCodes::isMixedInjection(engineType));
     mapTabs->setTabVisible(4, engineType != 0);
 
     ui->m_Petrol_Gas_Fix_En_Box->setChecked(raw("Petrol_Gas_Fix_En_New") != 0);
@@ -156,15 +132,9 @@ void MainGUI::loadParaPage()
     m_fuelType = fuelType;
     ui->m_PararailTpyeC->setCurrentIndex(raw("Rail_Tpye_C"));
 
-    const std::array<QToolButton *, CylinderCount> banks
-        = {{ui->m_Bank1Sel1, ui->m_Bank1Sel2, ui->m_Bank1Sel3, ui->m_Bank1Sel4, ui->m_Bank1Sel5,
-            ui->m_Bank1Sel6, ui->m_Bank1Sel7, ui->m_Bank1Sel8}};
-    for (int i = 0; i < CylinderCount; ++i) {
-        const bool secondBank
-            = m_ccp->getVarValue(QStringLiteral("Cylinder%1_Bank_Sel").arg(i + 1)) == 1;
-        banks[size_t(i)]->setIcon(QIcon(secondBank ? QStringLiteral(":/images/bank2.png")
-                                                   : QStringLiteral(":/images/bank1.png")));
-    }
+    for (int cylinder = 1; cylinder <= CylinderCount; ++cylinder)
+        showBank(cylinder,
+                 m_ccp->getVarValue(QStringLiteral("Cylinder%1_Bank_Sel").arg(cylinder)) == 1);
 
     // The speed signal: a crank signal type for the crankshaft sources,
     // else the plain one.
@@ -252,11 +222,7 @@ void MainGUI::loadParaPage()
 
     // Service reminder: an interval the list does not offer shows as none.
     const int serviceLimit = raw("Service_time_limit");
-    const bool serviceRows = serviceLimit != 0;
-    for (QWidget *w : {static_cast<QWidget *>(ui->Service_time_current),
-                       static_cast<QWidget *>(ui->m_ServiceTime_Remaining),
-                       static_cast<QWidget *>(ui->ClearServicetimeBtn)})
-        w->setVisible(serviceRows);
+    setServiceRowsVisible(serviceLimit != 0);
     ui->serverSet->setCurrentIndex(
         qMax(0, ChoiceCodes::entryOf(ChoiceCodes::ServiceHours, serviceLimit)));
 
@@ -287,18 +253,9 @@ void MainGUI::loadParaPage()
 
     refillRows({"Inj_Gas_Total_Gain1_C", "Inj_Compensation_Time_C"});
 
-    // Injector enable icons change only with the injector's state.
-    const auto injectors = injectorButtons();
-    for (int i = 0; i < CylinderCount; ++i) {
-        const int enabled
-            = m_ccp->getVarValue(QStringLiteral("INJ%1_Enable").arg(i + 1)) == 1 ? 1 : 0;
-        int &shown = m_injEnable[size_t(i)];
-        if (shown == enabled)
-            continue;
-        shown = enabled;
-        injectors[size_t(i)]->setIcon(
-            QIcon(QLatin1String(enabled ? kEnabledInjector : kDisabledInjector)));
-    }
+    for (int cylinder = 1; cylinder <= CylinderCount; ++cylinder)
+        showInjectorEnabled(cylinder,
+                            m_ccp->getVarValue(QStringLiteral("INJ%1_Enable").arg(cylinder)) == 1);
 
     loadAdvancedPara();
 }

@@ -61,12 +61,16 @@ void MainGUI::on_serverSet_activated(int index)
     const int hours = ChoiceCodes::valueOf(ChoiceCodes::ServiceHours, index);
     if (hours < 0)
         return;
-    const bool interval = index != 0;
+    setServiceRowsVisible(index != 0);
+    m_ccp->writeVarValue(QStringLiteral("Service_time_limit"), hours);
+}
+
+void MainGUI::setServiceRowsVisible(bool visible)
+{
     for (QWidget *w : {static_cast<QWidget *>(ui->Service_time_current),
                        static_cast<QWidget *>(ui->m_ServiceTime_Remaining),
                        static_cast<QWidget *>(ui->ClearServicetimeBtn)})
-        w->setVisible(interval);
-    m_ccp->writeVarValue(QStringLiteral("Service_time_limit"), hours);
+        w->setVisible(visible);
 }
 
 void MainGUI::on_serialNumBtn_clicked()
