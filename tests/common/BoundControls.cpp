@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QSlider>
 #include <QSpinBox>
+#include <QWidget>
 
 #include <cmath>
 
@@ -75,6 +76,43 @@ std::optional<Stored> pickStored(const ParamBinding &row, QWidget *control, int 
             return Stored {&row, control, *value, qint64(*written)};
     }
     return std::nullopt;
+}
+
+StoredRows storeEveryRow(QWidget *window, bool newerParams, quint32 seed,
+                         const std::function<std::optional<VarShape>(const QString &var)> &shapeOf,
+                         const std::function<void(const QString &var, qint64 raw)> &store,
+                         NoFit noFit)
+{
+    StoredRows stored;
+    QRandomGenerator rng(seed);
+    const auto stop = [](const ParamBinding &row, const char *why) {
+        return StoredRows {
+            {},
+            QStringLiteral("%1 (%2): %3")
+                .arg(QLatin1String(row.object), QLatin1String(row.variable), QLatin1String(why))};
+    };
+    for (const ParamBinding &row : ParamBinding::table()) {
+        const QString var = QLatin1String(row.variable);
+        if (!row.refilled || row.kind == ParamBinding::Button
+            || (!newerParams && isVariantRow(row.variable)))
+            continue;
+        const std::optional<VarShape> shape = shapeOf(var);
+        if (!shape)
+            continue;
+        QWidget *control = window->findChild<QWidget *>(QLatin1String(row.object));
+        if (!control)
+            return stop(row, "no such control");
+        const std::optional<Stored> value
+            = pickStored(row, control, shape->bytes, shape->isSigned, rng);
+        if (!value) {
+            if (noFit == NoFit::Fail)
+                return stop(row, "no value of the control's range fits the variable");
+            continue;
+        }
+        store(var, value->raw);
+        stored.values.append(*value);
+    }
+    return stored;
 }
 
 QString firstMismatch(const QList<Stored> &values)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 struct ParamBinding;
@@ -43,6 +44,32 @@ struct Stored
 // when a hundred tries found none.
 std::optional<Stored> pickStored(const ParamBinding &row, QWidget *control, int bytes,
                                  bool isSigned, QRandomGenerator &rng);
+
+// How a variable is kept: its size in bytes and its sign.
+struct VarShape
+{
+    int bytes;
+    bool isSigned;
+};
+// What a row none of whose tried values fits its variable does: fail, or
+// go without a value.
+enum class NoFit { Fail, Skip };
+// The values stored, or the row that stopped it described (and no values).
+struct StoredRows
+{
+    QList<Stored> values;
+    QString failure;
+};
+// Picks a value (pickStored, from the seed) for the control in `window` of
+// every row the page refill fills, of the variables shapeOf knows (the rows
+// of the newer parameters only if `newerParams`), and hands each raw value
+// to store, in the order of the binding table. A row without its control
+// stops it; a row without a value does with NoFit::Fail.
+StoredRows storeEveryRow(QWidget *window, bool newerParams, quint32 seed,
+                         const std::function<std::optional<VarShape>(const QString &var)> &shapeOf,
+                         const std::function<void(const QString &var, qint64 raw)> &store,
+                         NoFit noFit);
+
 // The first control that does not show its value, described; empty when
 // every one does.
 QString firstMismatch(const QList<Stored> &values);

@@ -27,6 +27,12 @@ MemoryWrite varWrite(const CCPAgreement &ccp, const QString &name, qint64 value,
     return {info.addr + quint32(offset), data};
 }
 
+void setMirrorVar(CCPAgreement &ccp, const QString &name, qint64 value, int offset, int bytes)
+{
+    const MemoryWrite write = varWrite(ccp, name, value, offset, bytes);
+    CcpTestAccess::setMirror(ccp, write.addr, write.bytes);
+}
+
 QList<MemoryWrite> queuedWrites(const CCPAgreement &ccp)
 {
     return writesIn(CcpTestAccess::queuedCros(ccp));
@@ -60,9 +66,12 @@ bool chooseEntry(QComboBox *combo, int index)
     return QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
 }
 
-QByteArray describeWrites(const QList<MemoryWrite> &actual, const QList<MemoryWrite> &expected)
+QByteArray describeWrites(const QList<MemoryWrite> &actual, const QList<MemoryWrite> &expected,
+                          const char *what)
 {
-    return "actual " + describeWrites(actual) + "\nexpected " + describeWrites(expected);
+    const QByteArray both
+        = "actual " + describeWrites(actual) + "\nexpected " + describeWrites(expected);
+    return what ? what + QByteArray("\n") + both : both;
 }
 
 WindowTestCase::WindowTestCase() = default;

@@ -35,6 +35,11 @@ void holdCommands(CCPAgreement &ccp);
 // variable table alone; bytes 0 stands for the variable's own size.
 MemoryWrite varWrite(const CCPAgreement &ccp, const QString &name, qint64 value, int offset = 0,
                      int bytes = 0);
+// Gives a variable (or `bytes` bytes at byte `offset` of it) a value in the
+// link's mirror, as a read of the ECU would, with the bytes varWrite makes;
+// nothing is queued.
+void setMirrorVar(CCPAgreement &ccp, const QString &name, qint64 value, int offset = 0,
+                  int bytes = 0);
 QList<MemoryWrite> queuedWrites(const CCPAgreement &ccp);
 // The addresses of the reads (SHORT_UP) queued, in order.
 QList<quint32> queuedReads(const CCPAgreement &ccp);
@@ -48,16 +53,20 @@ bool iconShows(const QIcon &icon, const QString &path);
 // chosen (activated). False when the signal could not be raised.
 bool chooseEntry(QComboBox *combo, int index);
 
-// Both lists of writes, for a failure message.
-QByteArray describeWrites(const QList<MemoryWrite> &actual, const QList<MemoryWrite> &expected);
+// Both lists of writes, for a failure message, after what they are of
+// when `what` is given.
+QByteArray describeWrites(const QList<MemoryWrite> &actual, const QList<MemoryWrite> &expected,
+                          const char *what = nullptr);
 
 // The writes queued so far against the expected list (a braced list, or
 // any expression that gives one).
-#define COMPARE_WRITES(actual, ...)                                                                \
+#define COMPARE_WRITES(actual, ...) COMPARE_WRITES_OF(nullptr, actual, __VA_ARGS__)
+// The same, the failure message naming what the writes are of.
+#define COMPARE_WRITES_OF(what, actual, ...)                                                       \
     do {                                                                                           \
         const QList<MemoryWrite> a_ = (actual);                                                    \
         const QList<MemoryWrite> e_ = QList<MemoryWrite>(__VA_ARGS__);                             \
-        QVERIFY2(a_ == e_, describeWrites(a_, e_).constData());                                    \
+        QVERIFY2(a_ == e_, describeWrites(a_, e_, what).constData());                              \
     } while (false)
 
 // The base of a test case on one main window for all its cases: built

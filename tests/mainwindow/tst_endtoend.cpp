@@ -9,7 +9,6 @@
 #include "BoundControls.h"
 #include "CCPAgreement.h"
 #include "CarInfoForm.h"
-#include "CcpTestAccess.h"
 #include "CorrectionCurve.h"
 #include "EcuVersionText.h"
 #include "EventLoopWait.h"
@@ -63,27 +62,6 @@ QStringList changedVariables(const SimEcu &ecu, const QByteArray &before, const 
     return names;
 }
 
-// The memory writes (SET_MTA with DNLOAD) among commands.
-QList<QByteArray> writeCommands(const QList<QByteArray> &cros)
-{
-    QList<QByteArray> writes;
-    for (const QByteArray &cro : cros) {
-        const quint8 code = quint8(cro.at(0));
-        if (code == CCPAgreement::CcpSetMta || code == CCPAgreement::CcpDnload
-            || code == CCPAgreement::CcpDnload6)
-            writes << cro;
-    }
-    return writes;
-}
-
-QByteArray describe(const QList<QByteArray> &cros)
-{
-    QByteArray text;
-    for (const QByteArray &cro : cros)
-        text += cro.toHex(' ') + '\n';
-    return text;
-}
-
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -107,13 +85,12 @@ class TestEndToEnd : public QObject
     CCPAgreement *ccp() const { return w()->ccp(); }
     RecordingEcu *ecu() const { return m_f->ecu(); }
     QByteArray ram() const { return ecu()->memory(SimEcu::RamStart, int(SimEcu::RamSize)); }
-    bool queueEmpty() const { return CcpTestAccess::queue(*ccp()).isEmpty(); }
     // The window runs a while with nothing to do but poll, then has sent
     // everything it queued.
     bool settle(int ms) const
     {
         waitUntil([] { return false; }, ms);
-        return waitUntil([this] { return queueEmpty(); }, 30000);
+        return EcuReadBack(ccp(), nullptr).drained();
     }
     MemoryWrite write(const QString &var, qint64 value) const
     {
@@ -137,27 +114,20 @@ class TestEndToEnd : public QObject
     }
 
     // A value of its range for every bound control, put into the ECU's
-    // memory as the control's conversion stores it.
-    QList<Stored> putValuesIntoTheEcu(quint32 seed, bool newerParams)
+    // memory as the control's conversion stores it; a row none of whose
+    // values fits goes without.
+    StoredRows putValuesIntoTheEcu(quint32 seed, bool newerParams)
     {
-        QList<Stored> stored;
-        QRandomGenerator rng(seed);
-        for (const ParamBinding &row : ParamBinding::table()) {
-            const QString var = QLatin1String(row.variable);
-            const SimEcu::Variable *info = ecu()->variable(var);
-            if (!row.refilled || row.kind == ParamBinding::Button || !info
-                || (!newerParams && isVariantRow(row.variable)))
-                continue;
-            QWidget *control = w()->findChild<QWidget *>(QLatin1String(row.object));
-            if (!control)
-                return {};
-            if (const std::optional<Stored> value
-                = pickStored(row, control, info->size, info->isSigned, rng)) {
-                ecu()->writeVariable(var, value->raw);
-                stored.append(*value);
-            }
-        }
-        return stored;
+        return storeEveryRow(
+            w(), newerParams, seed,
+            [this](const QString &var) -> std::optional<VarShape> {
+                const SimEcu::Variable *info = ecu()->variable(var);
+                if (!info)
+                    return std::nullopt;
+                return VarShape {info->size, info->isSigned};
+            },
+            [this](const QString &var, qint64 raw) { ecu()->writeVariable(var, raw); },
+            NoFit::Skip);
     }
 
     // Raw elements of every correction curve and of the shown calibration
@@ -309,13 +279,13 @@ private slots:
                  EcuVersionText::versionLine(EcuVersionText::hardware(h, hc),
                                              EcuVersionText::firmware(s)));
         QVERIFY(settle(1500));
+        // A mixed-injection engine has its cylinder count written, at each
+        // refill; nothing else is.
         const QStringList cylinderCount = mixed ? QStringList {"Cylinder_Type_C"} : QStringList();
+        const QList<MemoryWrite> cylinderCountWrite
+            = mixed ? QList<MemoryWrite> {write("Cylinder_Type_C", 4)} : QList<MemoryWrite>();
         QCOMPARE(changedVariables(*ecu(), before, ram()), cylinderCount);
-        const QList<QByteArray> written = writeCommands(ecu()->cros);
-        QVERIFY2(writesIn(written)
-                     == (mixed ? QList<MemoryWrite> {write("Cylinder_Type_C", 4)}
-                               : QList<MemoryWrite>()),
-                 describe(written).constData());
+        COMPARE_WRITES(writesIn(ecu()->cros), cylinderCountWrite);
 
         // The port menu ticks the simulator's port.
         QMenu *ports = A::portMenu(*w());
@@ -330,7 +300,9 @@ private slots:
 
         // Values of every control's range put into the ECU reach the pages
         // when the tool connects again, and nothing goes back.
-        const QList<Stored> expected = putValuesIntoTheEcu(quint32(h + table), newerParams);
+        const StoredRows stored = putValuesIntoTheEcu(quint32(h + table), newerParams);
+        QVERIFY2(stored.failure.isEmpty(), qPrintable(stored.failure));
+        const QList<Stored> &expected = stored.values;
         QVERIFY(expected.size() > 70);
         QMap<QPair<QString, int>, qint32> elements;
         putCurvesAndMapIntoTheEcu(quint32(s + table), elements);
@@ -378,11 +350,7 @@ private slots:
         }
         QCOMPARE(A::mapEditor(*w())->getMapText(), mapText);
         QCOMPARE(changedVariables(*ecu(), before, ram()), QStringList());
-        const QList<QByteArray> rewritten = writeCommands(ecu()->cros.mid(commandsBefore));
-        QVERIFY2(writesIn(rewritten)
-                     == (mixed ? QList<MemoryWrite> {write("Cylinder_Type_C", 4)}
-                               : QList<MemoryWrite>()),
-                 describe(rewritten).constData());
+        COMPARE_WRITES(writesIn(ecu()->cros.mid(commandsBefore)), cylinderCountWrite);
         QVERIFY(waitUntil(portTicked, 3000));
 
         // One change on each page: that variable, nothing else.
@@ -398,9 +366,7 @@ private slots:
             QVERIFY2(changed == QStringList {c.var},
                      qPrintable(QStringLiteral("%1: %2 changed").arg(c.name, changed.join(", "))));
             QCOMPARE(qint64(ecu()->readVariable(c.var)), value);
-            const QList<QByteArray> sent = writeCommands(ecu()->cros.mid(commands));
-            QVERIFY2(writesIn(sent) == QList<MemoryWrite> {write(c.var, value)},
-                     qPrintable(QString::fromLatin1(c.name) + '\n' + describe(sent)));
+            COMPARE_WRITES_OF(c.name, writesIn(ecu()->cros.mid(commands)), {write(c.var, value)});
         }
     }
 };

@@ -13,6 +13,7 @@
 #include "MainWindowFixture.h"
 #include "MemoryWrite.h"
 #include "TabBarForm.h"
+#include "WindowTests.h"
 #include "mQToolButton.h"
 #include "mapWidget.h"
 #include "ui_MainGUI.h"
@@ -24,14 +25,6 @@
 using A = MainGUITestAccess;
 
 namespace {
-
-QByteArray bigEndian(qint64 raw, int n)
-{
-    QByteArray bytes;
-    for (int i = n - 1; i >= 0; --i)
-        bytes.append(char((raw >> (8 * i)) & 0xFF));
-    return bytes;
-}
 
 // The OBD indicator's two pictures.
 const char *const ObdYes = ":/images/OBD_YES.png";
@@ -65,13 +58,13 @@ class TestLivePanel : public QObject
     {
         const VarInfo v = info(name);
         QVERIFY2(v.byte > 0, qPrintable(name));
-        CcpTestAccess::setMirror(*ccp(), v.addr, bigEndian(raw, v.byte));
+        setMirrorVar(*ccp(), name, raw);
     }
     void setElement(const QString &name, int offset, int size, qint64 raw)
     {
         const VarInfo v = info(name);
         QVERIFY2(v.byte >= offset + size, qPrintable(name));
-        CcpTestAccess::setMirror(*ccp(), v.addr + quint32(offset), bigEndian(raw, size));
+        setMirrorVar(*ccp(), name, raw, offset, size);
     }
     QLabel *label(const QString &name) const
     {

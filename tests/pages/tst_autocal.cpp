@@ -11,6 +11,7 @@
 #include "MemoryWrite.h"
 #include "Notifier.h"
 #include "TabBarForm.h"
+#include "WindowTests.h"
 
 #include <QtTest>
 
@@ -56,14 +57,7 @@ class TestAutoCal : public QObject
         }
         return names;
     }
-    void setMirror(const QString &name, quint32 value)
-    {
-        const int size = ccp()->getVarSize(name);
-        QByteArray b;
-        for (int i = size - 1; i >= 0; --i)
-            b.append(char(quint8(value >> (8 * i))));
-        CcpTestAccess::setMirror(*ccp(), quint32(ccp()->getVarAdr(name)), b);
-    }
+    void setMirror(const QString &name, quint32 value) { setMirrorVar(*ccp(), name, value); }
     void tick(const char *slot) { QVERIFY(QMetaObject::invokeMethod(w(), slot)); }
     void progressTick() { tick("m_autoupdateProgressTimerTo"); }
     void faultTick() { tick("m_autoupdateProcTimerTo"); }

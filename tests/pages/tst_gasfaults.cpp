@@ -11,6 +11,7 @@
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
 #include "StatusTexts.h"
+#include "WindowTests.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -51,10 +52,7 @@ class TestGasFaults : public QObject
 
     void setElement(const QString &name, int offset, int bytes, quint32 value)
     {
-        QByteArray b;
-        for (int i = bytes - 1; i >= 0; --i)
-            b.append(char(quint8(value >> (8 * i))));
-        CcpTestAccess::setMirror(*ccp(), quint32(ccp()->getVarAdr(name)) + quint32(offset), b);
+        setMirrorVar(*ccp(), name, value, offset, bytes);
     }
     void clearArray(const QString &name)
     {

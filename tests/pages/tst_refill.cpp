@@ -59,11 +59,7 @@ class TestRefill : public WindowTestCase
     const QMap<QString, VarInfo> &table() const { return CcpTestAccess::table(*ccp()); }
     bool has(const QString &var) const { return table().contains(var); }
     // Gives a variable a value in the mirror, as a read of the ECU would.
-    void put(const QString &var, qint64 value) const
-    {
-        CcpTestAccess::setMirror(*ccp(), varAddress(*ccp(), var),
-                                 varWrite(*ccp(), var, value).bytes);
-    }
+    void put(const QString &var, qint64 value) const { setMirrorVar(*ccp(), var, value); }
     void putVersions(const Versions &v) const
     {
         put(QStringLiteral("HardwareVer"), v.h);
@@ -186,22 +182,17 @@ private slots:
         // A plain rpm source: the speed signal type has its plain choice.
         put(QStringLiteral("Inj_Speed_Num_C"), 1);
 
-        QList<Stored> expected;
-        QRandomGenerator rng(seed);
-        for (const ParamBinding &row : ParamBinding::table()) {
-            const QString var = QLatin1String(row.variable);
-            if (!row.refilled || row.kind == ParamBinding::Button || !has(var)
-                || (!newer && isVariantRow(row.variable)))
-                continue;
-            QWidget *control = w()->findChild<QWidget *>(QLatin1String(row.object));
-            QVERIFY2(control, row.object);
-            const VarInfo info = table().value(var);
-            const std::optional<Stored> value
-                = pickStored(row, control, info.byte, info.isSigned, rng);
-            QVERIFY2(value, row.object);
-            put(var, value->raw);
-            expected.append(*value);
-        }
+        const StoredRows stored = storeEveryRow(
+            w(), newer, seed,
+            [this](const QString &var) -> std::optional<VarShape> {
+                if (!has(var))
+                    return std::nullopt;
+                const VarInfo info = table().value(var);
+                return VarShape {info.byte, info.isSigned};
+            },
+            [this](const QString &var, qint64 raw) { put(var, raw); }, NoFit::Fail);
+        QVERIFY2(stored.failure.isEmpty(), qPrintable(stored.failure));
+        const QList<Stored> &expected = stored.values;
         QVERIFY(expected.size() > 70);
 
         refresh();

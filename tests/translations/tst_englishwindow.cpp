@@ -78,11 +78,7 @@ class TestEnglishWindow : public QObject
     }
     void setFaultSlot(const QString &array, int slot, int bytes, quint32 number)
     {
-        QByteArray b;
-        for (int i = bytes - 1; i >= 0; --i)
-            b.append(char(quint8(number >> (8 * i))));
-        CcpTestAccess::setMirror(*ccp(), quint32(ccp()->getVarAdr(array)) + quint32(slot * bytes),
-                                 b);
+        setMirrorVar(*ccp(), array, number, slot * bytes, bytes);
     }
 
 private slots:
