@@ -30,3 +30,20 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     loop.exec();
     return met;
 }
+
+void untilQuiet(const std::function<qint64()> &size, int quietMs)
+{
+    QElapsedTimer total;
+    total.start();
+    qint64 last = size();
+    QElapsedTimer still;
+    still.start();
+    while (still.elapsed() < quietMs && total.elapsed() < 5000) {
+        waitUntil([] { return false; }, 20);
+        const qint64 now = size();
+        if (now != last) {
+            last = now;
+            still.restart();
+        }
+    }
+}

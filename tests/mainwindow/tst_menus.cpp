@@ -19,7 +19,6 @@
 #include "ui_MainGUI.h"
 
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QtTest>
 
@@ -164,26 +163,6 @@ class TestMenus : public QObject
         if (!f.appDir().writeFile(QStringLiteral("AppSysSet/interFace.ini"), cableSettings(cable)))
             return false;
         return f.start({QStringLiteral("--cable"), cable}) && f.waitForReady();
-    }
-
-    // Runs the event loop until `size` has stood still for `quietMs` (at
-    // most 5 s): what was on its way when the line went quiet is in, however
-    // slow the machine.
-    template<typename Size> static void untilQuiet(Size size, int quietMs)
-    {
-        QElapsedTimer total;
-        total.start();
-        auto last = size();
-        QElapsedTimer still;
-        still.start();
-        while (still.elapsed() < quietMs && total.elapsed() < 5000) {
-            waitUntil([] { return false; }, 20);
-            const auto now = size();
-            if (now != last) {
-                last = now;
-                still.restart();
-            }
-        }
     }
 
     // Runs the event loop until the link announces state 5 again, counting

@@ -133,27 +133,14 @@ void TestMapWidget::dataTickReloadsFromMirror()
 }
 
 namespace {
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-// Keeps the region of every paint of a widget.
+// Keeps the region of every paint of a widget; their count is the number
+// of paints.
 class RegionRecorder : public QObject
 {
 public:
     explicit RegionRecorder(QWidget *w) { w->installEventFilter(this); }
     QList<QRegion> regions;
+    int count() const { return int(regions.size()); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -181,7 +168,7 @@ void TestMapWidget::repaintsOnlyWhenThePictureChanges()
     f.ccp->writeVarValue("Inj_Oil_Time_New", 4000);
     CcpTestAccess::setState(*f.ccp, 5);
     f.editor->updateMapValue(1);
-    PaintCounter paints(f.editor);
+    RegionRecorder paints(f.editor);
     const auto pointTicks = [&](int n) {
         for (int i = 0; i < n; ++i) {
             QVERIFY(QMetaObject::invokeMethod(f.editor, "updataRedPointTimerTo"));
@@ -190,32 +177,32 @@ void TestMapWidget::repaintsOnlyWhenThePictureChanges()
     };
     // The trail of the cell under the point settles within a few ticks.
     pointTicks(30);
-    paints.count = 0;
+    paints.regions.clear();
     pointTicks(20);
-    QCOMPARE(paints.count, 0);
+    QCOMPARE(paints.count(), 0);
     QVERIFY(QMetaObject::invokeMethod(f.editor, "updataMAPdataTimerTo"));
     QCoreApplication::processEvents();
-    QCOMPARE(paints.count, 0);
+    QCOMPARE(paints.count(), 0);
 
     // The live point moves: it is drawn, and the trail it leaves fades
     // over the following ticks, then all is still again.
     f.ccp->writeVarValue("Eng_EngCircleAver_Speed", 7000);
     pointTicks(1);
-    QCOMPARE(paints.count, 1);
+    QCOMPARE(paints.count(), 1);
     pointTicks(30);
-    const int afterFade = paints.count;
+    const int afterFade = paints.count();
     QVERIFY(afterFade > 5);
     pointTicks(20);
-    QCOMPARE(paints.count, afterFade);
+    QCOMPARE(paints.count(), afterFade);
 
     // An axis or a value changes: drawn at the next tick.
     f.setBreakpoint("Inj_Oil_Plus_Wide_Values", 11, 30000);
     pointTicks(1);
-    QCOMPARE(paints.count, afterFade + 1);
+    QCOMPARE(paints.count(), afterFade + 1);
     f.setRaw(40, 99);
     QVERIFY(QMetaObject::invokeMethod(f.editor, "updataMAPdataTimerTo"));
     QCoreApplication::processEvents();
-    QCOMPARE(paints.count, afterFade + 2);
+    QCOMPARE(paints.count(), afterFade + 2);
     QCOMPARE(f.cellText(40), QString("99"));
     CcpTestAccess::setState(*f.ccp, 0);
 }
