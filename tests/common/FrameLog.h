@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 // The CCP messages inside the frames of the simulated cable's log (lines
@@ -15,4 +16,7 @@ struct FrameLog
     QList<QByteArray> answers;
 
     static FrameLog parse(const QStringList &lines);
+    // The 8 bytes of the CCP message in one log line (a command on an "rx"
+    // line, an answer on a "tx" line), or empty for any other frame.
+    static QByteArray message(const QString &line);
 };

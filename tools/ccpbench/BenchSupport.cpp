@@ -1,73 +1,26 @@
 #include "BenchSupport.h"
 
-#include "AppPaths.h"
-#include "DataProcess.h"
-
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-
 #include <algorithm>
 #include <cstdio>
 
-BenchEcu::~BenchEcu()
-{
-    stop();
-}
-
 bool BenchEcu::start(const QString &cable, const QStringList &extraArguments)
 {
-    m_usbCan = cable == QLatin1String("usbcan");
-    if (!m_dir.isValid()) {
+    if (!m_appDir.isValid()) {
         m_error = QStringLiteral("no temporary folder");
         return false;
     }
-    QDir().mkpath(m_dir.filePath(QStringLiteral("AppSysSet")));
-    QFile settings(m_dir.filePath(QStringLiteral("AppSysSet/interFace.ini")));
-    if (!settings.open(QIODevice::WriteOnly)) {
+    if (!m_appDir.writeFile(QStringLiteral("AppSysSet/interFace.ini"),
+                            cable == QLatin1String("usbcan") ? "[General]\nUSBCNCT=1\n"
+                                                             : "[General]\nUSBCNCT=0\n")) {
         m_error = QStringLiteral("cannot write the cable setting");
         return false;
     }
-    settings.write(m_usbCan ? "[General]\nUSBCNCT=1\n" : "[General]\nUSBCNCT=0\n");
-    settings.close();
-    AppPaths::setAppDirOverride(m_dir.path());
-    m_started = true;
-
-    m_sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_sim.start(QStringLiteral(ECUSIM_PATH),
-                QStringList {QStringLiteral("--cable"), cable, QStringLiteral("--log"), logPath(),
-                             QStringLiteral("--log-times")}
-                    + extraArguments);
-    QByteArray out;
-    QElapsedTimer clock;
-    clock.start();
-    while (!out.contains('\n') && clock.elapsed() < 10000
-           && m_sim.state() != QProcess::NotRunning) {
-        m_sim.waitForReadyRead(100);
-        out += m_sim.readAllStandardOutput();
-    }
-    if (!out.contains('\n')) {
-        m_error = QStringLiteral("ecusim did not start");
+    if (!m_sim.start(QStringList {QStringLiteral("--cable"), cable, QStringLiteral("--log-times")}
+                     + extraArguments)) {
+        m_error = m_sim.errorString();
         return false;
     }
-    const QByteArray device = out.left(out.indexOf('\n')).trimmed();
-    qputenv("GASECU_PORTS", device + "=CP2102 USB to UART Bridge Controller");
-    DataProcess::setSystemPortsListed(false);
     return true;
-}
-
-void BenchEcu::stop()
-{
-    if (m_sim.state() != QProcess::NotRunning) {
-        m_sim.terminate();
-        if (!m_sim.waitForFinished(5000))
-            m_sim.kill();
-        m_sim.waitForFinished(1000);
-    }
-    if (m_started) {
-        AppPaths::setAppDirOverride(QString());
-        m_started = false;
-    }
 }
 
 void printTableHeader()

@@ -1,44 +1,38 @@
 #pragma once
 
+#include "EcusimFixture.h"
+#include "TestSupport.h"
+
 #include <QList>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 // What the benchmarks share: the simulated cable and ECU as their own
 // process, found by the tool's real port search, and the table rows they
 // print.
 //
-// BenchEcu makes a temporary application folder whose settings choose the
-// cable type, points the application folder at it, starts ecusim on a
-// pseudo-terminal with a timed frame log and lists its device in
+// BenchEcu points the application folder at a temporary one for its life;
+// start() writes the settings there that choose the cable type, then starts
+// ecusim on a pseudo-terminal with a timed frame log and lists its device in
 // GASECU_PORTS (the system's own ports are left out). Build the link object
-// or the main window after start().
+// or the main window after start(), so that it reads those settings.
 class BenchEcu
 {
 public:
-    BenchEcu() = default;
-    ~BenchEcu();
-    BenchEcu(const BenchEcu &) = delete;
-    BenchEcu &operator=(const BenchEcu &) = delete;
-
     // cable: "usbcan" or "usbuart"; extra arguments go to ecusim. False, with
     // errorString(), when the folder or the simulator could not be set up.
     bool start(const QString &cable, const QStringList &extraArguments = {});
-    // Ends the simulator (its log is complete then) and restores the
-    // application folder.
-    void stop();
+    // Ends the simulator (its log is complete then) and restores the port
+    // search; the application folder stays until the object goes.
+    void stop() { m_sim.stop(); }
 
-    bool usbCan() const { return m_usbCan; }
-    QString logPath() const { return m_dir.filePath(QStringLiteral("ecusim.log")); }
+    // The timed frame log: lines "<µs> rx|tx XX XX ...".
+    QStringList logLines() const { return m_sim.logLines(); }
     QString errorString() const { return m_error; }
 
 private:
-    QTemporaryDir m_dir;
-    QProcess m_sim;
-    bool m_usbCan = false;
-    bool m_started = false;
+    TempAppDir m_appDir;
+    EcusimFixture m_sim;
     QString m_error;
 };
 

@@ -20,12 +20,12 @@
 #include "BenchSupport.h"
 #include "CCPAgreement.h"
 #include "DataProcess.h"
+#include "FrameLog.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -51,82 +51,62 @@ struct Run
     WireFigures wire;
 };
 
-// One timed log line: "<µs> rx|tx XX XX ...".
-struct LogFrame
+// One CCP message of the simulator's timed log, whose lines are the frame
+// lines of its plain log behind the time they were read or sent.
+struct LogMessage
 {
     qint64 us = 0;
     bool fromTool = false;
     QByteArray bytes;
 };
 
-QList<LogFrame> readTimedLog(const QString &path)
+// The messages of the timed log: "<µs> rx|tx XX XX ..." lines carrying one.
+QList<LogMessage> timedMessages(const QStringList &lines)
 {
-    QList<LogFrame> frames;
-    QFile log(path);
-    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
-        return frames;
-    while (!log.atEnd()) {
-        const QList<QByteArray> fields = log.readLine().trimmed().split(' ');
-        if (fields.size() < 3)
+    QList<LogMessage> messages;
+    for (const QString &line : lines) {
+        const int space = line.indexOf(QLatin1Char(' '));
+        if (space < 0)
             continue;
-        LogFrame frame;
+        LogMessage message;
         bool ok = false;
-        frame.us = fields.at(0).toLongLong(&ok);
-        if (!ok)
+        message.us = line.left(space).toLongLong(&ok);
+        const QString frameLine = line.mid(space + 1);
+        message.bytes = FrameLog::message(frameLine);
+        if (!ok || message.bytes.isEmpty())
             continue;
-        frame.fromTool = fields.at(1) == "rx";
-        for (int i = 2; i < fields.size(); ++i)
-            frame.bytes.append(char(fields.at(i).toUShort(nullptr, 16)));
-        frames.append(frame);
+        message.fromTool = frameLine.startsWith(QLatin1String("rx"));
+        messages.append(message);
     }
-    return frames;
+    return messages;
 }
 
-// The CCP message inside a frame carrying one (a command from the tool or
-// an answer from the ECU), or nothing.
-QByteArray ccpMessage(const LogFrame &frame, bool usbCan)
-{
-    const QByteArray &b = frame.bytes;
-    if (b.size() < 3)
-        return QByteArray();
-    const quint8 type = quint8(b.at(2));
-    const bool carriesMessage = frame.fromTool ? type == 0x13 : type == 0x21;
-    if (!carriesMessage)
-        return QByteArray();
-    if (usbCan)
-        return b.size() == 19 ? b.mid(10, 8) : QByteArray();
-    return b.size() == 12 ? b.mid(3, 8) : QByteArray();
-}
-
-WireFigures wireFigures(const QString &logPath, bool usbCan)
+WireFigures wireFigures(const QStringList &timedLog)
 {
     WireFigures figures;
     qint64 lastCommandUs = -1;
     qint64 firstReadUs = -1;
     bool lastWasRead = false;
     qint64 lastReadAnswerUs = -1;
-    for (const LogFrame &frame : readTimedLog(logPath)) {
-        const QByteArray message = ccpMessage(frame, usbCan);
-        if (message.isEmpty())
-            continue;
-        if (frame.fromTool) {
+    for (const LogMessage &message : timedMessages(timedLog)) {
+        if (message.fromTool) {
             if (lastCommandUs >= 0) {
-                const qint64 gap = frame.us - lastCommandUs;
+                const qint64 gap = message.us - lastCommandUs;
                 if (figures.minGapUs < 0 || gap < figures.minGapUs)
                     figures.minGapUs = gap;
                 if (gap < qint64(FloorMsPerCommand * 1000))
                     ++figures.gapsBelowFloor;
             }
-            lastCommandUs = frame.us;
+            lastCommandUs = message.us;
             ++figures.commands;
-            lastWasRead = quint8(message.at(0)) == CCPAgreement::CcpShortUp;
+            lastWasRead = quint8(message.bytes.at(0)) == CCPAgreement::CcpShortUp;
             if (lastWasRead) {
                 ++figures.reads;
                 if (firstReadUs < 0)
-                    firstReadUs = frame.us;
+                    firstReadUs = message.us;
             }
         } else if (lastWasRead) {
-            lastReadAnswerUs = frame.us;
+            lastReadAnswerUs = message.us;
             lastWasRead = false;
         }
     }
@@ -166,7 +146,7 @@ Run runOnce(const QString &cable, const QString &table)
     }
 
     ecu.stop();
-    run.wire = wireFigures(ecu.logPath(), ecu.usbCan());
+    run.wire = wireFigures(ecu.logLines());
     return run;
 }
 
@@ -224,7 +204,8 @@ int main(int argc, char *argv[])
                             qPrintable(cable), qPrintable(table), r.wire.reads, reads);
                 reads = r.wire.reads;
                 times.append(r.readMs);
-                wireTimes.append(double(r.wire.readUs) / 1000.0);
+                if (r.wire.readUs >= 0)
+                    wireTimes.append(double(r.wire.readUs) / 1000.0);
                 if (minGapUs < 0 || (r.wire.minGapUs >= 0 && r.wire.minGapUs < minGapUs))
                     minGapUs = r.wire.minGapUs;
                 gapsBelowFloor += r.wire.gapsBelowFloor;
@@ -246,13 +227,22 @@ int main(int argc, char *argv[])
                              .arg(med, 0, 'f', 0)
                              .arg(med / reads, 0, 'f', 3)
                              .arg(ratio, 0, 'f', 3);
-            row.detail = QStringLiteral("median of %1 runs, %2-%3 ms; on the line %4 ms, shortest "
+            // The line's time needs the answer to the last read in the log:
+            // a run without it has no figure, rather than a made-up one.
+            QString onTheLine = QStringLiteral("no time (no answer to the last read in the "
+                                               "simulator's log)");
+            if (!wireTimes.isEmpty()) {
+                onTheLine = QStringLiteral("%1 ms").arg(median(wireTimes), 0, 'f', 0);
+                if (wireTimes.size() < times.size())
+                    onTheLine += QStringLiteral(" (%1 of the runs)").arg(wireTimes.size());
+            }
+            row.detail = QStringLiteral("median of %1 runs, %2-%3 ms; on the line %4, shortest "
                                         "gap %5 ms, %6 of %7 gaps under 1 ms as the simulator "
                                         "read them")
                              .arg(times.size())
                              .arg(minimum(times), 0, 'f', 0)
                              .arg(maximum(times), 0, 'f', 0)
-                             .arg(median(wireTimes), 0, 'f', 0)
+                             .arg(onTheLine)
                              .arg(double(minGapUs) / 1000.0, 0, 'f', 3)
                              .arg(gapsBelowFloor)
                              .arg(gaps);

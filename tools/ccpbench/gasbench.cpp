@@ -23,6 +23,7 @@
 
 #include "BenchSupport.h"
 #include "CCPAgreement.h"
+#include "EventLoopWait.h"
 #include "MainGUI.h"
 #include "Notifier.h"
 #include "StartupWait.h"
@@ -31,12 +32,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -78,7 +83,9 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// Runs the event loop for ms milliseconds.
+// Runs the event loop for ms milliseconds. A bare loop rather than
+// waitUntil(): its 5 ms polling would cost about 1 % of a core, and the CPU
+// share measured over these stretches is to be the program's own.
 void runFor(int ms)
 {
     QEventLoop loop;
@@ -247,6 +254,15 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false");
+    // Without a runtime folder the toolkit warns on every start and falls
+    // back to one shared under /tmp; the benchmark brings a private one
+    // (a temporary folder is the owner's alone, mode 0700, as it must be).
+    std::optional<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeDir.emplace(QDir::tempPath() + QStringLiteral("/gasbench-runtime-XXXXXX"));
+        if (runtimeDir->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+    }
     QApplication app(argc, argv);
 
     QCommandLineParser parser;
@@ -311,11 +327,8 @@ int main(int argc, char *argv[])
         window.show();
         const qint64 shownMs = clock.elapsed();
         // The live panel runs once the data-load window has seen the read end.
-        QElapsedTimer liveWait;
-        liveWait.start();
-        while (!window.ccp()->m_dataLoaded && liveWait.elapsed() < 10000)
-            runFor(10);
-        const qint64 liveMs = window.ccp()->m_dataLoaded ? clock.elapsed() : -1;
+        const bool live = waitUntil([&] { return window.ccp()->m_dataLoaded; }, 10000);
+        const qint64 liveMs = live ? clock.elapsed() : -1;
 
         BenchRow start;
         start.measurement = QStringLiteral("start to the filled window");
