@@ -51,8 +51,14 @@ void MainGUI::showSetProgress(const QString &title)
 
 void MainGUI::on_l_SaveParameter_btn_clicked()
 {
+    // The toolkit's modal save dialog, as its static call builds it, but
+    // named, so that a test can answer it while it is open.
+    QFileDialog dialog(this, tr("保存"), QString(), tr("set files (*.set)"));
+    dialog.setObjectName(QStringLiteral("setSaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setSupportedSchemes(QStringList(QStringLiteral("file")));
     const QString chosen
-        = QFileDialog::getSaveFileName(this, tr("保存"), QString(), tr("set files (*.set)"));
+        = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (chosen.isEmpty())
         return;
     const QString path = withSetSuffix(chosen);

@@ -31,7 +31,7 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
     return met;
 }
 
-void untilQuiet(const std::function<qint64()> &size, int quietMs)
+bool untilQuiet(const std::function<qint64()> &size, int quietMs)
 {
     QElapsedTimer total;
     total.start();
@@ -46,4 +46,5 @@ void untilQuiet(const std::function<qint64()> &size, int quietMs)
             still.restart();
         }
     }
+    return still.elapsed() >= quietMs;
 }

@@ -15,5 +15,6 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs);
 
 // Runs the event loop until size() has stood still for quietMs (at most
 // 5 s): what was on its way when a line went quiet is in, however slow the
-// machine.
-void untilQuiet(const std::function<qint64()> &size, int quietMs);
+// machine. Returns false when it never stood still that long; the caller
+// fails then, with the size it saw.
+[[nodiscard]] bool untilQuiet(const std::function<qint64()> &size, int quietMs);

@@ -18,6 +18,7 @@
 #include "mapWidget.h"
 #include "ui_MainGUI.h"
 
+#include <QFileDialog>
 #include <QMenu>
 #include <QTimer>
 
@@ -89,6 +90,12 @@ struct MainGUITestAccess
     static fuelprocess *fuelProcess(const MainGUI &w) { return w.m_fuelProcess; }
     static QFileDialog *scoFileDialog(const MainGUI &w) { return w.m_scoFileDlg; }
     static QFileDialog *setFileDialog(const MainGUI &w) { return w.m_setFileDlg; }
+    // The save button's modal dialog, while it is open.
+    static QFileDialog *setSaveDialog(const MainGUI &w)
+    {
+        return w.findChild<QFileDialog *>(QStringLiteral("setSaveDialog"),
+                                          Qt::FindDirectChildrenOnly);
+    }
     static int hardwareVer(const MainGUI &w) { return w.m_hardwareVer; }
     static int cylinderNum(const MainGUI &w) { return w.m_cylinderNum; }
     static int engineType(const MainGUI &w) { return w.m_engineType; }

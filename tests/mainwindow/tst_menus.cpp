@@ -325,7 +325,8 @@ private slots:
         openMainMenu(win);
         QCOMPARE(tickedTexts(A::connCtrlMenu(*win)->actions()), QStringList {"断开"});
         // The ECU got the DISCONNECT; after its answer the tool is quiet.
-        untilQuiet([&] { return f.sim().logLines().size(); }, 300);
+        QVERIFY2(untilQuiet([&] { return f.sim().logLines().size(); }, 300),
+                 qPrintable(QStringLiteral("still growing at %1").arg(f.sim().logLines().size())));
         const QStringList session = f.sim().logLines();
         const QList<QByteArray> sent = FrameLog::parse(session.mid(linesBefore)).commands;
         QVERIFY(!sent.isEmpty());
@@ -377,7 +378,8 @@ private slots:
         entry(menu, f.sim().portName())->trigger();
         // What reached the silent adapter before its port closed.
         QVERIFY(waitUntil([&] { return link->getPortName() == f.sim().portName(); }, 5000));
-        untilQuiet([&] { return silent.received.size(); }, 200);
+        QVERIFY2(untilQuiet([&] { return silent.received.size(); }, 200),
+                 qPrintable(QStringLiteral("still growing at %1").arg(silent.received.size())));
         silent.received.clear();
         QVERIFY(readyAgain(f, before));
         QCOMPARE(link->getPortName(), f.sim().portName());
@@ -427,7 +429,8 @@ private slots:
         QCOMPARE(link->chosenPort(), silent.name());
         QVERIFY(waitUntil([&] { return !silent.received.isEmpty(); }, 5000));
         // Answers to what was in flight when the ECU's port closed are in.
-        untilQuiet([&] { return f.sim().logLines().size(); }, 300);
+        QVERIFY2(untilQuiet([&] { return f.sim().logLines().size(); }, 300),
+                 qPrintable(QStringLiteral("still growing at %1").arg(f.sim().logLines().size())));
         const int simLines = f.sim().logLines().size();
         const int before = f.announced().size();
         waitUntil([] { return false; }, 2500);

@@ -166,8 +166,13 @@ private slots:
     {
         // A sequence a case left running ends here.
         A::timer(*w(), "m_fuelActionTimer")->stop();
-        while (A::fuelActionCnt(*w()) != 0)
+        // A sequence runs 6 ticks; one that never ends fails here.
+        for (int ticks = 0; A::fuelActionCnt(*w()) != 0; ++ticks) {
+            QVERIFY2(ticks < 100,
+                     qPrintable(QStringLiteral("the fuel action count stands at %1")
+                                    .arg(A::fuelActionCnt(*w()))));
             tick();
+        }
         A::fuelProcess(*w())->hide();
     }
 

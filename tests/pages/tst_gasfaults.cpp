@@ -10,6 +10,7 @@
 #include "MainGUI.h"
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
+#include "ModalAnswer.h"
 #include "StatusTexts.h"
 #include "WindowTests.h"
 
@@ -388,26 +389,23 @@ private slots:
             ui()->m_gasDiaENC_Cek->setChecked(startChecked);
         }
         ccp()->writeVarValue("Gas_Dia_EN_C", startChecked ? 1 : 0);
-        int dialogs = 0;
         qint32 writtenBeforeDialog = -1;
-        QPointer<QDialog> seen;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, [&] {
-            auto *dialog = qobject_cast<GasDiaDlg *>(QApplication::activeModalWidget());
-            if (!dialog || dialog == seen)
-                return;
-            seen = dialog;
-            ++dialogs;
-            writtenBeforeDialog = ccp()->getVarValue("Gas_Dia_EN_C");
-            dialog->reject();
-        });
-        poll.start();
+        QPointer<QWidget> seen;
+        // A second dialog, or one that does not close, fails the answer.
+        ModalAnswer answer(
+            [] { return qobject_cast<GasDiaDlg *>(QApplication::activeModalWidget()); },
+            [&](QWidget *dialog) {
+                seen = dialog;
+                writtenBeforeDialog = ccp()->getVarValue("Gas_Dia_EN_C");
+                static_cast<QDialog *>(dialog)->reject();
+                return QString();
+            });
         ui()->m_gasDiaENC_Cek->click();
-        poll.stop();
         QCOMPARE(ccp()->getVarValue("Gas_Dia_EN_C"), startChecked ? 0 : 1);
-        QCOMPARE(dialogs, startChecked ? 0 : 1);
-        if (!startChecked) {
+        if (startChecked) {
+            QVERIFY2(!answer.done() && seen.isNull(), "a dialog came up");
+        } else {
+            QVERIFY2(answer.done(), qPrintable(answer.failure()));
             QCOMPARE(writtenBeforeDialog, 1);
             QVERIFY(seen.isNull());
         }

@@ -2,6 +2,7 @@
 // simulated ECU: what reaches the ECU's memory, which files are written,
 // which questions, messages and progress windows appear.
 
+#include "ModalAnswer.h"
 #include "processDisplay.h"
 #include "tst_paramsets_common.h"
 
@@ -14,26 +15,25 @@
 
 namespace {
 
-// Answers the next modal file dialog: chooses path, or cancels when path is
-// empty.
-void answerFileDialog(const QString &path)
+// Chooses path in an open file dialog and accepts it, or cancels it when
+// path is empty. Says what the dialog held when it would not take the name.
+QString chooseFile(QFileDialog *dialog, const QString &path)
 {
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (path.isEmpty()) {
-            dialog->reject();
-        } else {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
-        }
-    });
-    poll->start();
+    if (path.isEmpty()) {
+        dialog->reject();
+        return QString();
+    }
+    // A dialog leaves the name field alone while the field has the focus.
+    if (QWidget *focused = dialog->focusWidget())
+        focused->clearFocus();
+    dialog->selectFile(path);
+    const QStringList chosen = dialog->selectedFiles();
+    if (chosen != QStringList(path)) {
+        dialog->reject();
+        return QStringLiteral("it holds %1 instead of %2").arg(chosen.join(", "), path);
+    }
+    static_cast<QDialog *>(dialog)->accept();
+    return QString();
 }
 
 QByteArray fileContent(const QString &path)
@@ -43,6 +43,12 @@ QByteArray fileContent(const QString &path)
 }
 
 } // namespace
+
+#define SAVE(name)                                                                                 \
+    do {                                                                                           \
+        const QString why = save(name);                                                            \
+        QVERIFY2(why.isEmpty(), qPrintable(why));                                                  \
+    } while (false)
 
 class TestParamSets : public QObject
 {
@@ -65,10 +71,20 @@ class TestParamSets : public QObject
         return SetWindow::differing(a, b);
     }
 
-    void save(const QString &typed)
+    // Saves through the button and its dialog; says what went wrong.
+    QString save(const QString &typed)
     {
-        answerFileDialog(typed);
+        ModalAnswer answer([this] { return MainGUITestAccess::setSaveDialog(*w()); },
+                           [typed](QWidget *dialog) {
+                               auto *files = static_cast<QFileDialog *>(dialog);
+                               if (files->acceptMode() != QFileDialog::AcceptSave
+                                   || files->windowTitle() != QStringLiteral("保存")
+                                   || files->nameFilters() != QStringList("set files (*.set)"))
+                                   return QStringLiteral("not the save dialog of a set");
+                               return chooseFile(files, typed);
+                           });
         ui()->l_SaveParameter_btn->click();
+        return answer.done() ? QString() : answer.failure();
     }
     void load(const QString &path)
     {
@@ -99,7 +115,7 @@ private slots:
     {
         const QMap<QString, QByteArray> before = setMemory();
         const qint32 savedSpeed = ccp()->getVarValue("Eng_Speed_Min_C");
-        save(file("car.set"));
+        SAVE(file("car.set"));
         QVERIFY(QFile::exists(file("car.set")));
         QVERIFY(notifier().messages().isEmpty());
 
@@ -149,7 +165,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, saved);
         QVERIFY(QDir(m_files->path()).mkpath("v1.2"));
-        save(file(typed));
+        SAVE(file(typed));
         QVERIFY(waitUntil([&] { return QFile::exists(file(saved)); }, 5000));
         if (typed != saved)
             QVERIFY(!QFile::exists(file(typed)));
@@ -163,7 +179,7 @@ private slots:
 
     void saveCancelledWritesNothing()
     {
-        save(QString());
+        SAVE(QString());
         QVERIFY(QDir(m_files->path()).isEmpty());
         QVERIFY(notifier().messages().isEmpty());
     }
@@ -174,7 +190,7 @@ private slots:
         // replacing it, and no set can be written in its place.
         QVERIFY(QDir(m_files->path()).mkdir("a.set"));
         notifier().queueAnswer(Notifier::Yes);
-        save(file("a"));
+        SAVE(file("a"));
         const QList<Notifier::Message> &messages = notifier().messages();
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages.at(0).kind, Notifier::Question);
@@ -202,7 +218,7 @@ private slots:
         old.write("an older set");
         old.close();
         notifier().queueAnswer(Notifier::Button(answer));
-        save(file("a"));
+        SAVE(file("a"));
         const QList<Notifier::Message> &messages = notifier().messages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().kind, Notifier::Question);
@@ -261,7 +277,7 @@ private slots:
 
     void twoLoadsInARow()
     {
-        save(file("twice.set"));
+        SAVE(file("twice.set"));
         load(file("twice.set"));
         QPointer<processDisplay> first = MainGUITestAccess::procDisplay(*w());
         load(file("twice.set"));

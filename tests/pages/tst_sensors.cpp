@@ -55,8 +55,14 @@ private slots:
     {
         CcpTestAccess::clearQueue(*ccp());
         A::timer(*w(), "RailTypeActionTimer")->stop();
-        while (A::railTypeCnt(*w()) != 0)
+        // A sequence runs 100 ticks; one that never ends fails here.
+        for (int ticks = 0; A::railTypeCnt(*w()) != 0; ++ticks) {
+            QVERIFY2(
+                ticks < 1000,
+                qPrintable(
+                    QStringLiteral("the rail type count stands at %1").arg(A::railTypeCnt(*w()))));
             railTick();
+        }
         CcpTestAccess::clearQueue(*ccp());
     }
 

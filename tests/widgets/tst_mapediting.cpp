@@ -3,6 +3,7 @@
 // land, the undo history with the host's undo and redo, and the clipboard.
 
 #include "MapEditorFixture.h"
+#include "ModalAnswer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -179,17 +180,17 @@ void TestMapEditing::rightClickShowsTheMenu()
     MapEditorFixture f;
     f.create(0);
     QStringList shown;
-    QTimer::singleShot(0, [&shown] {
-        QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction *action : menu->actions())
-            shown.append(action->text());
-        menu->close();
-    });
+    ModalAnswer answer([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); },
+                       [&shown](QWidget *menu) {
+                           for (QAction *action : menu->actions())
+                               shown.append(action->text());
+                           menu->close();
+                           return QString();
+                       });
     const QPoint at = f.cellCentre(3, 3);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, f.editor->mapToGlobal(at));
     QCoreApplication::sendEvent(f.editor, &event);
+    QVERIFY2(answer.done(), qPrintable(answer.failure()));
     QCOMPARE(shown,
              QStringList({"Copy", "Paste", "Undo", "Redo", "Enlarge selection",
                           "Enlarge selection to row", "Enlarge selection to column", "Select All",
