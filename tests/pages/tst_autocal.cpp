@@ -77,6 +77,18 @@ class TestAutoCal : public QObject
         return values;
     }
 
+    // The reads of the calibrated map queued.
+    int mapReads() const
+    {
+        const quint32 map = quint32(ccp()->getVarAdr("Inj_Gas_Plus_Gain_Map"));
+        int reads = 0;
+        for (const QByteArray &cro : CcpTestAccess::queuedCros(*ccp())) {
+            if (quint8(cro.at(0)) == CCPAgreement::CcpShortUp && croAddress(cro) == map)
+                ++reads;
+        }
+        return reads;
+    }
+
     // Starts a run, answering the question with OK, and empties the queue.
     void startRun()
     {
@@ -226,15 +238,6 @@ private slots:
         setMirror("Auto_Cal_Progress", 200);
         setMirror("Gas_Pressure_Diff", 120);
         CcpTestAccess::clearQueue(*ccp());
-        const quint32 map = quint32(ccp()->getVarAdr("Inj_Gas_Plus_Gain_Map"));
-        const auto mapReads = [&] {
-            int reads = 0;
-            for (const QByteArray &cro : CcpTestAccess::queuedCros(*ccp())) {
-                if (quint8(cro.at(0)) == CCPAgreement::CcpShortUp && croAddress(cro) == map)
-                    ++reads;
-            }
-            return reads;
-        };
         // A read of the same bytes still waiting takes in a second one, so
         // the queue is emptied while the box shows to see the read after OK.
         int readsBeforeTheBox = -1;
@@ -272,27 +275,46 @@ private slots:
         }
     }
 
-    // The work point within the box's own range and decimals.
+    // The work point within the box's own range and decimals, and written
+    // into the ECU once: the breakpoints around it (hundredths of a bar, a
+    // tenth apart, the work point the eighth), then the set point.
     void workPoint_data()
     {
         QTest::addColumn<int>("pressureDiff");
         QTest::addColumn<double>("shown");
-        QTest::newRow("120") << 120 << 1.20;
-        QTest::newRow("137") << 137 << 1.37;
-        QTest::newRow("300: the box's maximum") << 300 << 2.10;
-        QTest::newRow("50: the box's minimum") << 50 << 0.80;
+        QTest::addColumn<int>("firstBreakpoint");
+        QTest::newRow("120") << 120 << 1.20 << 50;
+        // 1.37 - 0.7 is shown to one decimal: 0.7.
+        QTest::newRow("137") << 137 << 1.37 << 70;
+        QTest::newRow("300: the box's maximum") << 300 << 2.10 << 140;
+        QTest::newRow("50: the box's minimum") << 50 << 0.80 << 10;
     }
     void workPoint()
     {
         QFETCH(int, pressureDiff);
         QFETCH(double, shown);
+        QFETCH(int, firstBreakpoint);
         startRun();
         progressTick();
         setMirror("Auto_Cal_Progress", 250);
         setMirror("Gas_Pressure_Diff", quint32(pressureDiff));
+        // Another work point on show first, so the run's own must be written.
+        MainGUITestAccess::showWorkPoint(*w(), 1.5);
+        CcpTestAccess::clearQueue(*ccp());
         progressTick();
         QCOMPARE(m_shown.size(), 1);
         QCOMPARE(ui()->m_PressureWork_Spin->value(), shown);
+
+        QList<MemoryWrite> expected;
+        for (int i = 0; i < 12; ++i)
+            expected << varWrite(*ccp(), "Press_Gain_x", firstBreakpoint + 10 * i, i, 1);
+        expected << varWrite(*ccp(), "Gas_Press_Set_C", qRound(shown * 100));
+        const QList<MemoryWrite> writes = queuedWrites();
+        // Before them, the end of the run (start flag and progress to 0).
+        QVERIFY2(writes.size() >= expected.size(), describeWrites(writes).constData());
+        COMPARE_WRITES_OF("the work point", writes.mid(writes.size() - expected.size()),
+                          expected);
+        QCOMPARE(writes.count(expected.last()), 1);
     }
 
     void fault_data()
@@ -406,6 +428,8 @@ private slots:
         QCOMPARE(ui()->m_autoCalChangeTypeC->isChecked(), speedType != 0 || changeType != 0);
         QCOMPARE(ui()->m_autoCalChangeTypeC->isEnabled(), speedType == 0);
         QCOMPARE(describeWrites(queuedWrites()), QByteArray());
+        // From 191 on, the map the run changes is read again each tick.
+        QCOMPARE(mapReads(), progress >= 191 ? 1 : 0);
         // The gain is read every tick.
         const quint32 gainAddr = quint32(ccp()->getVarAdr("Auto_Cal_Gain"));
         bool gainRead = false;
