@@ -183,6 +183,11 @@ class TestVariants : public QObject
             get<QLabel>("jetTimeLab")->setText(QStringLiteral("x"));
             get<QSpinBox>("jetTime")->setMaximum(3000);
             get<QSpinBox>("jetTime")->setValue(1000);
+            // What every variant shows and captions the same, the other way
+            // first.
+            get("label_61")->hide();
+            get("railInjTpyeC")->hide();
+            get<QAbstractButton>("r_O2InVol_Btn")->setText(QStringLiteral("x"));
         }
         MainGUITestAccess::updateParaPageByVersion(*w(), text);
         QString states;
@@ -246,6 +251,7 @@ private slots:
         QTest::newRow("6 series, C 627") << QString() << 600 << 627 << 387 << "HSSAAAASHSSSHSA" << "0 1 2 3"     << base4       << "0 1 2 3 4 5 6 8"  << 26 << rpmBase + " 9"            << "0 1 2"     << filter    << 100  << true  << false << true;
         QTest::newRow("6 series, C 626") << QString() << 630 << 626 << 386 << "HSSAAAASHSSSSSA" << "0 1 2 3"     << base4       << "0 1 2 3 4 5 6 7 8" << 3 << rpmBase + " 9"            << "0 1 2"     << filter    << 100  << false << false << true;
         QTest::newRow("6 series, C 624") << QString() << 650 << 624 << 407 << "HSSAAAASHSSSSSS" << "0 1 2 3"     << base4       << "0 1 2 3 4 5 6 7 8" << 3 << rpmBase + " 9"            << "0 1 2"     << precharge << 1500 << true  << false << true;
+        QTest::newRow("6 series, C 624, 406") << QString() << 650 << 624 << 406 << "HSSAAAASHSSSSSA" << "0 1 2 3" << base4     << "0 1 2 3 4 5 6 7 8" << 3 << rpmBase + " 9"            << "0 1 2"     << precharge << 1500 << true  << false << true;
         QTest::newRow("6 series, 423")   << QString() << 640 << 630 << 423 << "HSSAAAASHSSSHSS" << "0 1 2 3"     << base4       << "0 1 2 3 4 5 6 7 8" << 26 << rpmBase + " 9"           << "0 1 2 3 4" << filter    << 100  << true  << false << true;
         QTest::newRow("1 series")        << QString() << 120 << 0   << 0   << "SHHAAAAHAAHHHHA" << "0 1"         << base4       << base4              << 26 << "0 7 10"                  << "0 1 2"     << "x"       << 3000 << true  << true  << false;
         QTest::newRow("text 0.18.20")    << "0.18.20" << 0   << 0   << 0   << "SSSASSSHAAHHHHA" << "0 1"         << range(0, 6) << base4              << 26 << rpm89                     << "0 1 2"     << "x"       << 3000 << false << true  << false;
