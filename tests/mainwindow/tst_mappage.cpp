@@ -141,6 +141,18 @@ private slots:
         QVERIFY(A::mapStates(*w()).contains(0));
     }
 
+    // The pages refreshed for a ready ECU show its map at once, not at the
+    // editor's own next reload.
+    void refreshShowsTheStoredMap()
+    {
+        const QString before = cellText(5);
+        const quint8 raw = before == QLatin1String("77") ? 78 : 77;
+        storeCell(5, raw);
+        QCOMPARE(cellText(5), before);
+        A::refreshAllPages(*w());
+        QCOMPARE(cellText(5), QString::number(raw));
+    }
+
     // The step editor, the editor's state and the reset button by kind.
     void kindSettings_data()
     {

@@ -883,6 +883,14 @@ private slots:
         COMPARE_WRITES(queuedWrites(*ccp()), {});
     }
 
+    // The rail simulation's curve tab stays hidden, whatever showed it.
+    void railSimulationCurveHidden()
+    {
+        ui()->tabBar_2->setTabVisible(5, true);
+        A::loadParaPage(*w());
+        QVERIFY(!ui()->tabBar_2->isTabVisible(5));
+    }
+
     // An icon changes only with the injector's state: the first refill sets
     // every icon, a second with the same states none.
     void injectorIcons()
