@@ -15,6 +15,7 @@
 #include "ui_MainGUI.h"
 
 #include <QApplication>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <memory>
@@ -247,6 +248,11 @@ private slots:
         setVersions(627, 0, 0);
         A::updateEcuInfo(*w());
         setVersions(627, 0, 410);
+        // The vehicle's information, another mileage on show than stored.
+        auto *mileage = ui()->carInfo->findChild<QSpinBox *>(QStringLiteral("milageSBox"));
+        QVERIFY(mileage);
+        mileage->setValue(1000);
+        ccp()->writeVarValue(QStringLiteral("Milage_total"), 4321);
         qDeleteAll(progressWindows());
 
         announce(state);
@@ -268,6 +274,8 @@ private slots:
         }
         if (state == 5)
             QCOMPARE(A::connHardwareVer(*w()), 627);
+        // Only a ready ECU fills the vehicle's information.
+        QCOMPARE(mileage->value(), state == 5 ? 4321 : 1000);
         blinkTimer()->stop();
     }
 
