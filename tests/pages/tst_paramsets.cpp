@@ -293,13 +293,23 @@ private slots:
     // The factory set by fuel type and the hardware family of HardwareVer_C,
     // as the ECU reads it: the same values that set gives the simulated ECU
     // when loaded into it directly.
-    // The restore of the pressure curve starts it; its first tick stops it.
+    // The restore of the pressure curve starts it; its first tick shows the
+    // advanced parameters again, as the ECU holds them, and stops it.
     void loadParamTimerIsASingleShot()
     {
         QTimer *timer = MainGUITestAccess::timer(*w(), "m_loadParamTimer");
         QVERIFY(timer);
+        const int ratio = ccp()->getVarValue("Inj_Muli_Ritio_C") == 40 ? 41 : 40;
+        ccp()->writeVarValue("Inj_Muli_Ritio_C", ratio);
+        QVERIFY(settle());
+        {
+            MainGUI::ProgramSet before(w());
+            ui()->m_ParainjMuliRitioC->setValue(ratio + 10);
+        }
         timer->start();
         QVERIFY(waitUntil([timer] { return !timer->isActive(); }, 2000));
+        QCOMPARE(ui()->m_ParainjMuliRitioC->value(), ratio);
+        QCOMPARE(ccp()->getVarValue("Inj_Muli_Ritio_C"), ratio);
     }
 };
 
