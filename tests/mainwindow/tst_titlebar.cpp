@@ -207,16 +207,29 @@ private slots:
     // each back beside its button.
     void checkMarksFollowTheirButtons()
     {
-        mQToolButton *const buttons[]
-            = {ui()->r_Speed_Btn, ui()->scop_Inj_Gas_Time_New_ENBtn4, ui()->r_LongTrim_Btn};
-        for (mQToolButton *b : buttons) {
+        // All 27 of the live panel: speed, the petrol and gas times of the
+        // eight injectors, then the sensors and trims.
+        QStringList names = {QStringLiteral("r_Speed_Btn")};
+        for (const char *kind : {"Oil", "Gas"}) {
+            for (int i = 1; i <= 8; ++i)
+                names << QStringLiteral("scop_Inj_%1_Time_New_ENBtn%2")
+                             .arg(QLatin1String(kind), i == 1 ? QString() : QString::number(i));
+        }
+        names << "r_BoardTmp_Btn" << "r_CoolTmp_Btn" << "r_GasTmp_Btn" << "r_MAPPressure_Btn"
+              << "r_GasPressure_Btn" << "r_BatteryVol_Btn" << "r_O2InVol_Btn" << "r_O2OutVol_Btn"
+              << "r_ShortTrim_Btn" << "r_LongTrim_Btn";
+        QList<mQToolButton *> buttons;
+        for (const QString &name : names) {
+            auto *b = w()->findChild<mQToolButton *>(name);
+            QVERIFY2(b, qPrintable(name));
             b->setCheckMark(true, Qt::red, true);
             b->markButton()->move(0, 0);
+            buttons << b;
         }
         w()->repaint();
         for (mQToolButton *b : buttons) {
             const QPoint painted = b->markButton()->pos();
-            QVERIFY(painted != QPoint(0, 0));
+            QVERIFY2(painted != QPoint(0, 0), qPrintable(b->objectName()));
             b->updateMarkPos();
             QCOMPARE(b->markButton()->pos(), painted);
         }
