@@ -198,6 +198,26 @@ private slots:
         }
     }
 
+    // A fault that comes after the first full read shows its own freeze
+    // frame: the page reads the frames again on each refill, not only once
+    // when connecting.
+    void faultAfterConnecting()
+    {
+        QVERIFY2(start(QString(), SimEcu::Var, {}), qPrintable(m_f->errorString()));
+        {
+            MainGUI::ProgramSet variants(w());
+            ui()->m_gasDiaDisC_Cek->setChecked(true);
+        }
+        QVERIFY(waitForRows(0));
+        const QStringList before = expectedFrame(0, false);
+        QVERIFY(ecu()->faultMemory().addGasFault(0x11, false));
+        const QStringList frame = expectedFrame(0, false);
+        QVERIFY2(frame != before, qPrintable(frame.join(", ")));
+        QVERIFY(waitForRows(1));
+        QVERIFY2(waitUntil([&] { return frameRow(0) == frame; }, 10000),
+                 qPrintable(frameRow(0).join(", ") + " instead of " + frame.join(", ")));
+    }
+
     // The newer table keeps five stored frames: a frame index past them
     // shows "--", the current faults' ten frames show as they are.
     void framePastTheStoredOnes()
