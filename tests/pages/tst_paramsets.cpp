@@ -115,6 +115,7 @@ private slots:
     {
         const QMap<QString, QByteArray> before = setMemory();
         const qint32 savedSpeed = ccp()->getVarValue("Eng_Speed_Min_C");
+        const qint32 savedPoint = ccp()->getVarValue("Gas_Press_Set_C");
         SAVE(file("car.set"));
         QVERIFY(QFile::exists(file("car.set")));
         QVERIFY(notifier().messages().isEmpty());
@@ -127,6 +128,7 @@ private slots:
         QVERIFY(settle());
         QCOMPARE(ecu()->variableValue("Eng_Speed_Min_C"), 1234u);
         QCOMPARE(differing(before, setMemory()).size(), 4);
+        MainGUITestAccess::showWorkPoint(*w(), 0.99);
 
         load(file("car.set"));
         QPointer<processDisplay> progress = MainGUITestAccess::procDisplay(*w());
@@ -136,6 +138,9 @@ private slots:
         // The mirror holds the set at once, before the ECU has it.
         QCOMPARE(ccp()->getVarValue("Eng_Speed_Min_C"), savedSpeed);
         QCOMPARE(ecu()->variableValue("Eng_Speed_Min_C"), 1234u);
+        // The pages show it at once too (within the box's range).
+        const QDoubleSpinBox *point = ui()->m_PressureWork_Spin;
+        QCOMPARE(point->value(), qBound(point->minimum(), savedPoint / 100.0, point->maximum()));
         QVERIFY(settle());
         QVERIFY(progress.isNull());
         QCOMPARE(differing(before, setMemory()), QStringList());

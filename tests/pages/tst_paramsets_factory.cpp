@@ -62,6 +62,9 @@ private slots:
             expected.loadParamSet(CCPAgreement::factorySetPath(fuelType, hardwareC / 100), &error),
             qPrintable(error));
         QVERIFY(!SetWindow::differing(m_s.setMemory(expected), m_s.setMemory(*ecu())).isEmpty());
+        // Another work point on show than the factory set's.
+        const int factoryPoint = int(expected.readVariable("Gas_Press_Set_C"));
+        MainGUITestAccess::showWorkPoint(*w(), factoryPoint == 150 ? 1.6 : 1.5);
 
         notifier().queueAnswer(Notifier::Yes);
         m_s.ui()->l_FactoryParameter_btn->click();
@@ -75,6 +78,8 @@ private slots:
         QVERIFY(progress);
         QVERIFY(progress->isVisible());
         QCOMPARE(progress->windowTitle(), QString("载入出厂设定中"));
+        // The pages show the set at once, before the ECU has it.
+        QCOMPARE(m_s.ui()->m_PressureWork_Spin->value(), factoryPoint / 100.0);
         QVERIFY(m_s.settle());
         QCOMPARE(SetWindow::differing(m_s.setMemory(expected), m_s.setMemory(*ecu())),
                  QStringList());
