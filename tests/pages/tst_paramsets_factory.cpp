@@ -5,6 +5,8 @@
 #include "processDisplay.h"
 #include "tst_paramsets_common.h"
 
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestParamSetsFactory : public QObject
@@ -80,6 +82,49 @@ private slots:
         QCOMPARE(progress->windowTitle(), QString("载入出厂设定中"));
         // The pages show the set at once, before the ECU has it.
         QCOMPARE(m_s.ui()->m_PressureWork_Spin->value(), factoryPoint / 100.0);
+        QVERIFY(m_s.settle());
+        QCOMPARE(SetWindow::differing(m_s.setMemory(expected), m_s.setMemory(*ecu())),
+                 QStringList());
+    }
+
+    // A set loaded from a file brings its fuel type along: the next factory
+    // reset writes the factory set of that fuel.
+    void loadedFuelChoosesTheFactorySet_data()
+    {
+        QTest::addColumn<int>("fuelType");
+        QTest::newRow("CNG") << 0;
+        QTest::newRow("LPG") << 1;
+    }
+    void loadedFuelChoosesTheFactorySet()
+    {
+        QFETCH(int, fuelType);
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString path = files.filePath(QStringLiteral("fuel.set"));
+        ccp()->writeVarValue("Eng_Fuel_Type_C", fuelType);
+        QVERIFY(m_s.settle());
+        QVERIFY(ccp()->saveParamSet(path));
+        // The window and the ECU on the other fuel until the set is loaded.
+        ccp()->writeVarValue("Eng_Fuel_Type_C", 1 - fuelType);
+        MainGUITestAccess::setFuelType(*w(), 1 - fuelType);
+        QVERIFY(m_s.settle());
+
+        m_s.ui()->l_LoadParameter_btn->click();
+        QFileDialog *dialog = MainGUITestAccess::setFileDialog(*w());
+        QVERIFY(dialog->isVisible());
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+        QVERIFY(m_s.settle());
+        QCOMPARE(ecu()->variableValue("Eng_Fuel_Type_C"), quint32(fuelType));
+
+        SimEcu expected(SimEcu::Var);
+        expected.setMemory(SimEcu::RamStart, ecu()->memory(SimEcu::RamStart, SimEcu::RamSize));
+        const int family = ccp()->getVarValue("HardwareVer_C") / 100;
+        QString error;
+        QVERIFY2(expected.loadParamSet(CCPAgreement::factorySetPath(fuelType, family), &error),
+                 qPrintable(error));
+        notifier().queueAnswer(Notifier::Yes);
+        m_s.ui()->l_FactoryParameter_btn->click();
         QVERIFY(m_s.settle());
         QCOMPARE(SetWindow::differing(m_s.setMemory(expected), m_s.setMemory(*ecu())),
                  QStringList());
