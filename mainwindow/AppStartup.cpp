@@ -1,6 +1,12 @@
 #include "AppStartup.h"
 
+#include "LinkSettings.h"
+#include "ScreenProfile.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QSplashScreen>
+#include <QTranslator>
 
 QStringList AppStartup::libraryPaths(const QString &appDir, const QStringList &toolkitPaths)
 {
@@ -24,4 +30,32 @@ QString AppStartup::languageDir(const QString &appDir)
 QString AppStartup::translationFile(const QString &appDir, const QString &code)
 {
     return QStringLiteral("%1/language/%2/%2.qm").arg(appDir, code);
+}
+
+bool AppStartup::installTranslation(QTranslator &translator, const QString &appDir)
+{
+    const bool loaded = translator.load(translationFile(appDir, LinkSettings::readLanguage()));
+    QCoreApplication::installTranslator(&translator);
+    return loaded;
+}
+
+QSplashScreen *AppStartup::showSplash(const QRect &screen)
+{
+    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/images/boot_tarvik.png")));
+    splash->move(screen.width() / 2 - splash->width() / 2,
+                 screen.height() / 2 - splash->height() / 2);
+    splash->show();
+    return splash;
+}
+
+void AppStartup::makeFrameless(QWidget &window)
+{
+    window.setWindowFlags(Qt::FramelessWindowHint);
+}
+
+void AppStartup::showPlaced(QWidget &window, const QRect &screen)
+{
+    window.show();
+    window.move(ScreenProfile::windowPosition(screen, ScreenProfile::primaryAvailableGeometry(),
+                                              window.frameGeometry().size()));
 }

@@ -6,7 +6,6 @@
 #include "AppStartup.h"
 #include "CCPAgreement.h"
 #include "LatencyTweak.h"
-#include "LinkSettings.h"
 #include "MainGUI.h"
 #include "ScreenProfile.h"
 #include "StartupWait.h"
@@ -74,25 +73,19 @@ int main(int argc, char *argv[])
     AppStartup::languageDir(appDir);
     // Without a stored code, or without its file, the texts stay Chinese.
     QTranslator translator;
-    translator.load(AppStartup::translationFile(appDir, LinkSettings::readLanguage()));
-    app.installTranslator(&translator);
+    AppStartup::installTranslation(translator, appDir);
 
     const QRect screen = ScreenProfile::primaryScreenGeometry();
-    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/images/boot_tarvik.png")));
-    splash->move(screen.width() / 2 - splash->width() / 2,
-                 screen.height() / 2 - splash->height() / 2);
-    splash->show();
+    QSplashScreen *splash = AppStartup::showSplash(screen);
 
     MainGUI window;
-    window.setWindowFlags(Qt::FramelessWindowHint);
+    AppStartup::makeFrameless(window);
 
     // The first connection and, with an ECU, the whole first read and the
     // filling of the pages happen behind the splash picture.
     const int reached = StartupWait::run(window.ccp());
 
-    window.show();
-    window.move(ScreenProfile::windowPosition(screen, ScreenProfile::primaryAvailableGeometry(),
-                                              window.frameGeometry().size()));
+    AppStartup::showPlaced(window, screen);
     splash->finish(&window);
     delete splash;
 

@@ -8,11 +8,18 @@
 #include "ConnectedLink.h"
 #include "MainGUI.h"
 #include "MainWindowFixture.h"
+#include "ScreenProfile.h"
 #include "StartupWait.h"
 #include "TestSupport.h"
 #include "WriteDrain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSplashScreen>
+#include <QTranslator>
 #include <QtTest>
 
 #include <ctime>
@@ -200,6 +207,84 @@ private slots:
         const QString missing = dir.path() + QStringLiteral("/no/such");
         AppStartup::languageDir(missing);
         QVERIFY(!QFileInfo::exists(missing));
+    }
+
+    // ---- The start's windows and language ---------------------------------
+
+    // The language stored in "language/lang.ini" is the one the texts show,
+    // from its file beside the program; without either they stay Chinese.
+    void translationInstalled_data()
+    {
+        QTest::addColumn<QByteArray>("langIni");
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << QByteArray("[LANGUAGE]\nlang=LG_EN\n") << true << "Note";
+        QTest::newRow("no setting") << QByteArray() << true << "提示";
+        QTest::newRow("English without its file")
+            << QByteArray("[LANGUAGE]\nlang=LG_EN\n") << false << "提示";
+    }
+    void translationInstalled()
+    {
+        QFETCH(QByteArray, langIni);
+        QFETCH(bool, withFile);
+        QFETCH(QString, shown);
+        TempAppDir dir;
+        if (!langIni.isEmpty())
+            QVERIFY(dir.writeFile(QStringLiteral("language/lang.ini"), langIni));
+        if (withFile) {
+            const QString qm = AppStartup::translationFile(dir.path(), QStringLiteral("LG_EN"));
+            QVERIFY(QDir().mkpath(QFileInfo(qm).path()));
+            QVERIFY2(QFile::copy(QStringLiteral(GASECU_LG_EN_QM), qm), qPrintable(qm));
+        }
+        QTranslator translator;
+        const bool loaded = AppStartup::installTranslation(translator, dir.path());
+        const QString text = QCoreApplication::translate("MainGUI", "提示");
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(loaded, shown != QStringLiteral("提示"));
+        QCOMPARE(text, shown);
+    }
+
+    // The boot picture shows centred on the screen while the first
+    // connection is made.
+    void splashCentred_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600);
+        QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080);
+    }
+    void splashCentred()
+    {
+        QFETCH(QRect, screen);
+        std::unique_ptr<QSplashScreen> splash(AppStartup::showSplash(screen));
+        QVERIFY(splash->isVisible());
+        const QImage picture(QStringLiteral(":/images/boot_tarvik.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(splash->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 picture.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(splash->size(), picture.size());
+        QCOMPARE(splash->pos(),
+                 QPoint(screen.width() / 2 - picture.width() / 2,
+                        screen.height() / 2 - picture.height() / 2));
+    }
+
+    // The main window has no system frame, and shows placed by the
+    // screen's free area.
+    void windowFramelessAndPlaced()
+    {
+        const QRect screen(0, 0, 1920, 1080);
+        const QRect free(0, 40, 1920, 1000);
+        ScreenProfile::setScreenOverride(screen, free);
+        MainWindowFixture f;
+        QVERIFY2(f.start(), qPrintable(f.errorString()));
+        QWidget &window = *f.window();
+        AppStartup::makeFrameless(window);
+        QCOMPARE(window.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+        AppStartup::showPlaced(window, screen);
+        ScreenProfile::clearScreenOverride();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.pos(),
+                 ScreenProfile::windowPosition(screen, free, window.frameGeometry().size()));
+        QVERIFY(window.pos() != QPoint(0, 0));
     }
 
     // ---- Shutdown ----------------------------------------------------------
