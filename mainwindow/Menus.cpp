@@ -207,13 +207,12 @@ void MainGUI::restartInLanguage(QAction *action)
 
     // The new run needs the port and must not find this window still up:
     // what the user asked to be written goes out first, then the port is
-    // closed, then the program starts again as it was started.
+    // closed, then the program starts again, without arguments.
     const bool wasShown = isVisible();
     hide();
     WriteDrain::run(m_ccp);
     m_ccp->closeConnection();
-    if (ProgramRestart::launch(QCoreApplication::applicationFilePath(),
-                               QCoreApplication::arguments().mid(1))) {
+    if (ProgramRestart::launch(QCoreApplication::applicationFilePath(), QStringList())) {
         ProgramRestart::quit(0);
         return;
     }

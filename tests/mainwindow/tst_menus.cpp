@@ -446,8 +446,8 @@ private slots:
     // ---- Language ------------------------------------------------------------
 
     // The choice is stored, the window goes, what the user wrote reaches the
-    // ECU, the port is closed, and only then the program starts again with
-    // its arguments. If it cannot start, the user is told and this run goes
+    // ECU, the port is closed, and only then the program starts again
+    // without arguments. If it cannot start, the user is told and this run goes
     // on, connected again.
     void languageRestart_data()
     {
@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(restart.launches.size(), 1);
         const RestartRecorder::Launch launch = restart.launches.first();
         QCOMPARE(launch.program, QCoreApplication::applicationFilePath());
-        QCOMPARE(launch.arguments, QCoreApplication::arguments().mid(1));
+        QCOMPARE(launch.arguments, QStringList());
         QVERIFY(!launch.windowVisible);
         QVERIFY(!launch.portOpen);
         QCOMPARE(launch.pendingWrites, 0);
