@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QCoreApplication;
+
 // The settings and paths the program prepares before its window exists.
 namespace AppStartup {
 
@@ -17,5 +19,17 @@ QString languageDir(const QString &appDir);
 // The translation file of a language code:
 // "<appDir>/language/<code>/<code>.qm".
 QString translationFile(const QString &appDir, const QString &code);
+
+// The name of the toolkit's own translation of a language code (its file
+// dialogs, message-box buttons and context menus): "qtbase_zh_CN" for
+// Chinese, which the empty code is too; empty for English, which needs none.
+QString toolkitTranslationName(const QString &code);
+
+// Installs into app the toolkit's translation of the code, from the
+// toolkit's translations folder (or toolkitDir when given) where it exists,
+// and then the program's own, which is installed whether or not its file
+// could be loaded. Both belong to app.
+void installTranslations(QCoreApplication *app, const QString &appDir, const QString &code,
+                         const QString &toolkitDir = QString());
 
 } // namespace AppStartup

@@ -17,7 +17,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -72,10 +71,9 @@ int main(int argc, char *argv[])
     QCoreApplication::addLibraryPath(appDir + QStringLiteral("./"));
 
     AppStartup::languageDir(appDir);
-    // Without a stored code, or without its file, the texts stay Chinese.
-    QTranslator translator;
-    translator.load(AppStartup::translationFile(appDir, LinkSettings::readLanguage()));
-    app.installTranslator(&translator);
+    // The program's texts and the toolkit's own (file dialogs, message-box
+    // buttons) in the stored language.
+    AppStartup::installTranslations(&app, appDir, LinkSettings::readLanguage());
 
     const QRect screen = ScreenProfile::primaryScreenGeometry();
     auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/images/boot_tarvik.png")));
