@@ -3,6 +3,7 @@
 
 #include "MainGUI.h"
 
+#include "AppPaths.h"
 #include "CCPAgreement.h"
 #include "LinkSettings.h"
 #include "Notifier.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
@@ -226,7 +229,17 @@ void MainGUI::restartInLanguage(QAction *action)
 
 void MainGUI::doc_actionLabel()
 {
-    m_ccp->openDir(QStringLiteral("helpDoc"));
+    // Without the folder the file explorer has nothing to open and the
+    // user would see nothing happen.
+    const QString dirname = QStringLiteral("helpDoc");
+    const QString path = AppPaths::appDir() + QLatin1Char('/') + dirname;
+    if (!QFileInfo(path).isDir()) {
+        Notifier::information(this, tr("提示"),
+                              tr("帮助文档未安装。程序在以下文件夹中查找帮助文档：\n%1")
+                                  .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    m_ccp->openDir(dirname);
 }
 
 void MainGUI::upgrade_actionLabel()
