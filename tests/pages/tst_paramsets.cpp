@@ -2,6 +2,7 @@
 // simulated ECU: what reaches the ECU's memory, which files are written,
 // which questions, messages and progress windows appear.
 
+#include "FileDialogAnswer.h"
 #include "processDisplay.h"
 #include "tst_paramsets_common.h"
 
@@ -13,28 +14,6 @@
 #include <memory>
 
 namespace {
-
-// Answers the next modal file dialog: chooses path, or cancels when path is
-// empty.
-void answerFileDialog(const QString &path)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (path.isEmpty()) {
-            dialog->reject();
-        } else {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
-        }
-    });
-    poll->start();
-}
 
 QByteArray fileContent(const QString &path)
 {
