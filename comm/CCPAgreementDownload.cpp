@@ -7,6 +7,7 @@
 #include "DataProcess.h"
 #include "FirmwareFileReader.h"
 #include "Notifier.h"
+#include "Trace.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -477,7 +478,7 @@ quint32 CCPAgreement::computeUnlockKey(quint8 s0, quint8 s1, quint8 s2, quint8 s
 void CCPAgreement::bootTransferError()
 {
     // One box per download: a noisy line must not bury the user in them.
-    qDebug() << "bootloader frame dropped";
+    qCDebug(lcTrace) << "bootloader frame dropped";
     if (m_transferErrorShown)
         return;
     m_transferErrorShown = true;

@@ -1,4 +1,5 @@
 #include "DataProcess.h"
+#include "Trace.h"
 
 #include <QDebug>
 #include <QSerialPortInfo>
@@ -265,7 +266,7 @@ void DataProcess::devSearch()
 void DataProcess::searchUsbCan()
 {
     if (m_slaveState == SlaveRunState) {
-        qDebug() << "已经与数据线握手!";
+        qCDebug(lcTrace) << "已经与数据线握手!";
         m_devSearchTimer->stop();
         m_portIndex = 0;
         return;
@@ -289,7 +290,7 @@ void DataProcess::searchUsbCan()
         devConnectCnt = 0;
         m_devConnectTimer->start(HandshakePeriod);
     } else {
-        qDebug() << "open serial" << port.portName << "is fail.";
+        qCDebug(lcTrace) << "open serial" << port.portName << "is fail.";
     }
     announcePortState();
 }
@@ -329,7 +330,7 @@ void DataProcess::searchUsbUart()
     } else {
         m_openCount = qint8(m_openCount + 1);
     }
-    qDebug() << "open open serial";
+    qCDebug(lcTrace) << "open open serial";
 }
 
 void DataProcess::devConnect()
@@ -351,10 +352,10 @@ void DataProcess::devConnect()
     if (m_slaveState == SlaveRunState) {
         devConnectCnt = 0;
         m_devConnectTimer->stop();
-        qDebug() << "m_slaveState == SlaveRunState" << devConnectCnt;
+        qCDebug(lcTrace) << "m_slaveState == SlaveRunState" << devConnectCnt;
         return;
     }
-    qDebug() << "devConnectCnt" << devConnectCnt;
+    qCDebug(lcTrace) << "devConnectCnt" << devConnectCnt;
     ++devConnectCnt;
     sendHandshake();
     if (devConnectCnt > 5) {
@@ -395,7 +396,7 @@ bool DataProcess::canWrite() const
 {
     if (m_serial->isOpen() && m_serial->error() == QSerialPort::NoError)
         return true;
-    qDebug() << "serial error" << m_serial->error();
+    qCDebug(lcTrace) << "serial error" << m_serial->error();
     return false;
 }
 
@@ -413,13 +414,13 @@ void DataProcess::writeFrame(const QByteArray &payload)
     QByteArray frame;
     if (m_usbCnct == UsbCan) {
         if (payload.size() > 255 - 3) {
-            qDebug() << "payload too long for one frame" << payload.size();
+            qCDebug(lcTrace) << "payload too long for one frame" << payload.size();
             return;
         }
         frame.append(char(UsbCanToCable)).append(char(payload.size() + 3));
     } else {
         if (payload.size() != UsbUartFrameLength - 3) {
-            qDebug() << "USBUART payload must be 9 bytes, not" << payload.size();
+            qCDebug(lcTrace) << "USBUART payload must be 9 bytes, not" << payload.size();
             return;
         }
         frame.append(char(UsbUartToCable)).append(char(UsbUartFrameLength));
@@ -603,7 +604,7 @@ void DataProcess::onFrame(const QByteArray &frame)
     if (type == TypeStatus) {
         if (byteAt(frame, 3) == 1) {
             m_slaveState = SlaveRunState;
-            qDebug() << "SHUJUXIANWOSHOUCHENGGONG";
+            qCDebug(lcTrace) << "SHUJUXIANWOSHOUCHENGGONG";
         }
     } else if (type == TypeCanData) {
         emit revCanData(frame.mid(3, 8));

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "HexDigits.h"
+#include "Trace.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -82,7 +83,7 @@ bool readSource(const QString &path, QByteArray *content)
 {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly)) {
-        qDebug() << "reader.open fail";
+        qCDebug(lcTrace) << "reader.open fail";
         return false;
     }
     if (source.size() > MaxSourceSize)
@@ -100,17 +101,19 @@ FirmwareFileReader::FirmwareFileReader(const QString &file)
     QFile::remove(m_imagePath);
     if (!QFileInfo(file).isFile()) {
         m_error = tr("无法打开固件文件：%1").arg(QDir::toNativeSeparators(file));
-        qDebug() << "reader.open fail";
+        qCDebug(lcTrace) << "reader.open fail";
     } else if (file.endsWith(QLatin1String("s19"))) {
         if (!parseS19())
-            qDebug() << "Parse s19 file error. Maybe it is empty or its format is not correct.";
+            qCDebug(lcTrace)
+                << "Parse s19 file error. Maybe it is empty or its format is not correct.";
     } else if (file.endsWith(QLatin1String("fw"))) {
         if (!parseFw())
-            qDebug() << "Parse fw file error. Maybe it is empty or its format is not correct.";
+            qCDebug(lcTrace)
+                << "Parse fw file error. Maybe it is empty or its format is not correct.";
     } else {
         m_error = tr("不支持的固件文件类型：%1（只能使用 .s19 或 .fw 文件）")
                       .arg(QDir::toNativeSeparators(file));
-        qDebug() << "Parse pro file error. Maybe it is empty or its format is not correct.";
+        qCDebug(lcTrace) << "Parse pro file error. Maybe it is empty or its format is not correct.";
     }
 }
 

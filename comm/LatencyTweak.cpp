@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "Notifier.h"
+#include "Trace.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -177,7 +178,7 @@ void setFtdiLatencyTimer(const QString &sysfsRoot, const QString &backupFile)
 
         QFile out(attribute);
         if (!out.open(QIODevice::WriteOnly) || out.write("1") != 1)
-            qDebug() << "latency timer of" << port << "not set:" << out.errorString();
+            qCDebug(lcTrace) << "latency timer of" << port << "not set:" << out.errorString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "CCPAgreement.h"
 #include "Notifier.h"
+#include "Trace.h"
 #include "ui_Update.h"
 
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ void Update::on_u_Choose_btn_clicked()
 void Update::m_firOpenSelected()
 {
     const QStringList files = m_fileDialog->selectedFiles();
-    qDebug() << "result==" << files;
+    qCDebug(lcTrace) << "result==" << files;
     if (files.isEmpty())
         return;
     // The file just chosen is the one to download.

@@ -2,6 +2,7 @@
 #include "ui_processDisplay.h"
 
 #include "CCPAgreement.h"
+#include "Trace.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -41,7 +42,7 @@ void processDisplay::UpdateStateInfTo()
         p = 1.0;
     else if (!(p >= 0.0))
         p = 0.0;
-    qDebug() << "progress8899" << p;
+    qCDebug(lcTrace) << "progress8899" << p;
 
     ui->progressBar->setValue(int(p * 100.0));
     m_ccp->m_dataLoaded = false;
@@ -51,7 +52,7 @@ void processDisplay::UpdateStateInfTo()
         ui->progressBar->setValue(0);
         m_UpdateStateInf->stop();
         close();
-        qDebug() << "m_UpdateStateInf->stop()";
+        qCDebug(lcTrace) << "m_UpdateStateInf->stop()";
         // Finished windows are never reused.
         deleteLater();
     }

@@ -1,10 +1,10 @@
 #include "AppStartup.h"
 
-#include "LinkSettings.h"
 #include "ScreenProfile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QSplashScreen>
 #include <QTranslator>
 
@@ -32,11 +32,42 @@ QString AppStartup::translationFile(const QString &appDir, const QString &code)
     return QStringLiteral("%1/language/%2/%2.qm").arg(appDir, code);
 }
 
-bool AppStartup::installTranslation(QTranslator &translator, const QString &appDir)
+QString AppStartup::toolkitTranslationName(const QString &code)
 {
-    const bool loaded = translator.load(translationFile(appDir, LinkSettings::readLanguage()));
-    QCoreApplication::installTranslator(&translator);
-    return loaded;
+    static const QHash<QString, QString> locales = {
+        {QString(), QStringLiteral("zh_CN")},
+        {QStringLiteral("LG_ZH"), QStringLiteral("zh_CN")},
+        {QStringLiteral("LG_SP"), QStringLiteral("es")},
+        {QStringLiteral("LG_RU"), QStringLiteral("ru")},
+        {QStringLiteral("LG_FR"), QStringLiteral("fr")},
+        {QStringLiteral("LG_TU"), QStringLiteral("tr")},
+        {QStringLiteral("LG_IT"), QStringLiteral("it")},
+        {QStringLiteral("LG_RA"), QStringLiteral("ar")},
+    };
+    const auto it = locales.constFind(code);
+    return it == locales.cend() ? QString() : QStringLiteral("qtbase_") + it.value();
+}
+
+void AppStartup::installTranslations(QCoreApplication *app, const QString &appDir,
+                                     const QString &code, const QString &toolkitDir)
+{
+    // The toolkit's first: a translator installed later is asked first, so
+    // the program's own texts win wherever both have one.
+    const QString toolkitName = toolkitTranslationName(code);
+    if (!toolkitName.isEmpty()) {
+        auto *toolkit = new QTranslator(app);
+        const QString dir = toolkitDir.isEmpty()
+            ? QLibraryInfo::location(QLibraryInfo::TranslationsPath)
+            : toolkitDir;
+        if (toolkit->load(toolkitName, dir))
+            app->installTranslator(toolkit);
+        else
+            delete toolkit;
+    }
+    // Without a stored code, or without its file, the texts stay Chinese.
+    auto *program = new QTranslator(app);
+    program->load(translationFile(appDir, code));
+    app->installTranslator(program);
 }
 
 QSplashScreen *AppStartup::showSplash(const QRect &screen)

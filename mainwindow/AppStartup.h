@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class QCoreApplication;
 class QRect;
 class QSplashScreen;
-class QTranslator;
 class QWidget;
 
 // The settings and paths the program prepares before its window exists.
@@ -23,10 +23,17 @@ QString languageDir(const QString &appDir);
 // "<appDir>/language/<code>/<code>.qm".
 QString translationFile(const QString &appDir, const QString &code);
 
-// Loads the translation of the language code stored in the settings into
-// translator and installs it in the application; without a stored code, or
-// without its file, the texts stay Chinese. Whether a translation loaded.
-bool installTranslation(QTranslator &translator, const QString &appDir);
+// The name of the toolkit's own translation of a language code (its file
+// dialogs, message-box buttons and context menus): "qtbase_zh_CN" for
+// Chinese, which the empty code is too; empty for English, which needs none.
+QString toolkitTranslationName(const QString &code);
+
+// Installs into app the toolkit's translation of the code, from the
+// toolkit's translations folder (or toolkitDir when given) where it exists,
+// and then the program's own, which is installed whether or not its file
+// could be loaded. Both belong to app.
+void installTranslations(QCoreApplication *app, const QString &appDir, const QString &code,
+                         const QString &toolkitDir = QString());
 
 // The boot picture, centred on the screen and shown, for as long as the
 // first connection takes.

@@ -36,7 +36,7 @@ const CorrectionCurve kCurves[CorrectionCurve::CurveCount] = {
     {2,
      "Inj_Time_Correct_EN_C",
      pulseAxis(true),
-     {"Inj_Time_Gain_Values", 1, true, 10, 0, 1, -3, 5, Take::OneDecimal, true, -3, 5}},
+     {"Inj_Time_Gain_Values", 1, true, 10, 0, 1, 0, 5, Take::OneDecimal, true, -3, 5}},
     {3,
      "GasDiff_Correct_En_C",
      {"Press_Gain_x", 1, false, 100, 0, 1, 0.8, 2.1, Take::OneDecimal, false, 0, 0},

@@ -3,6 +3,7 @@
 
 #include "MainGUI.h"
 
+#include "AppPaths.h"
 #include "CCPAgreement.h"
 #include "LinkSettings.h"
 #include "Notifier.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 
@@ -207,13 +210,12 @@ void MainGUI::restartInLanguage(QAction *action)
 
     // The new run needs the port and must not find this window still up:
     // what the user asked to be written goes out first, then the port is
-    // closed, then the program starts again as it was started.
+    // closed, then the program starts again, without arguments.
     const bool wasShown = isVisible();
     hide();
     WriteDrain::run(m_ccp);
     m_ccp->closeConnection();
-    if (ProgramRestart::launch(QCoreApplication::applicationFilePath(),
-                               QCoreApplication::arguments().mid(1))) {
+    if (ProgramRestart::launch(QCoreApplication::applicationFilePath(), QStringList())) {
         ProgramRestart::quit(0);
         return;
     }
@@ -227,7 +229,17 @@ void MainGUI::restartInLanguage(QAction *action)
 
 void MainGUI::doc_actionLabel()
 {
-    m_ccp->openDir(QStringLiteral("helpDoc"));
+    // Without the folder the file explorer has nothing to open and the
+    // user would see nothing happen.
+    const QString dirname = QStringLiteral("helpDoc");
+    const QString path = AppPaths::appDir() + QLatin1Char('/') + dirname;
+    if (!QFileInfo(path).isDir()) {
+        Notifier::information(this, tr("提示"),
+                              tr("帮助文档未安装。程序在以下文件夹中查找帮助文档：\n%1")
+                                  .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    m_ccp->openDir(dirname);
 }
 
 void MainGUI::upgrade_actionLabel()

@@ -3,6 +3,7 @@
 #include "MainGUI.h"
 
 #include "Notifier.h"
+#include "SaveName.h"
 #include "ScoFile.h"
 #include "ScopeChannels.h"
 #include "ui_MainGUI.h"
@@ -33,8 +34,11 @@ constexpr double ReplayMinWidth = 10.0;
 
 void MainGUI::on_scop_Save_clicked()
 {
-    const QString path
+    const QString chosen
         = QFileDialog::getSaveFileName(this, tr("保存"), QString(), tr("sco files (*.sco)"));
+    // "加载" lists the .sco files: a recording saved without the suffix
+    // could not be found again.
+    const QString path = SaveName::confirmed(this, chosen, QStringLiteral("sco"));
     if (!path.isEmpty())
         saveScopeFile(path);
 }

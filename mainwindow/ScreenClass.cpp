@@ -3,6 +3,7 @@
 
 #include "MainGUI.h"
 
+#include "Trace.h"
 #include "ui_MainGUI.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ void loadStyleSheet(const QString &path)
         qApp->setStyleSheet(QString::fromUtf8(end < 0 ? bytes : bytes.left(end)));
         file.close();
     }
-    qDebug() << "style---------------::" << path;
+    qCDebug(lcTrace) << "style---------------::" << path;
 }
 
 void MainGUI::applyScreenClassSizes()
@@ -33,10 +34,10 @@ void MainGUI::applyScreenClassSizes()
         group->setFixedHeight(groupHeight);
     ui->r_PetrolGasTime_W->setFixedWidth(p.rightWidth - 5);
     ui->RightGUI->setFixedWidth(p.rightWidth);
-    qDebug() << "RightGUI::" << p.rightWidth;
+    qCDebug(lcTrace) << "RightGUI::" << p.rightWidth;
     ui->r_Speed_W_2->setFixedHeight(int(std::trunc(p.height * 0.045)));
     ui->widget->setMaximumWidth(p.leftMaxWidth);
-    qDebug() << "myCssSty:::::" << p.styleSheet;
+    qCDebug(lcTrace) << "myCssSty:::::" << p.styleSheet;
     ui->r_PetrolGasTime_W->setStyleSheet(QStringLiteral("background-color:rgb(225,225,128);"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "MainGUI.h"
 
+#include "Trace.h"
 #include "mQToolButton.h"
 #include "ui_MainGUI.h"
 
@@ -51,7 +52,7 @@ void MainGUI::keyPressEvent(QKeyEvent *event)
 {
     // No key does anything on the window itself, and none goes further.
     if (event->key() == Qt::Key_Return)
-        qDebug() << "Key_Return";
+        qCDebug(lcTrace) << "Key_Return";
 }
 
 void MainGUI::paintEvent(QPaintEvent *)

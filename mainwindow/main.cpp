@@ -16,7 +16,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -71,9 +70,9 @@ int main(int argc, char *argv[])
     QCoreApplication::addLibraryPath(appDir + QStringLiteral("./"));
 
     AppStartup::languageDir(appDir);
-    // Without a stored code, or without its file, the texts stay Chinese.
-    QTranslator translator;
-    AppStartup::installTranslation(translator, appDir);
+    // The program's texts and the toolkit's own (file dialogs, message-box
+    // buttons) in the stored language.
+    AppStartup::installTranslations(&app, appDir, LinkSettings::readLanguage());
 
     const QRect screen = ScreenProfile::primaryScreenGeometry();
     QSplashScreen *splash = AppStartup::showSplash(screen);

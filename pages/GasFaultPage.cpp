@@ -9,6 +9,7 @@
 #include "GasDiaDlg.h"
 #include "GasFaultTable.h"
 #include "StatusTexts.h"
+#include "Trace.h"
 #include "ui_MainGUI.h"
 
 #include <QApplication>
@@ -192,7 +193,7 @@ void MainGUI::clearActionTimerTo()
         return;
     m_ccp->writeVarValue(QStringLiteral("en_ClearGasFault_C"), 0);
     clearActionTimer->stop();
-    qDebug() << "cleartimercnt" << cleartimercnt;
+    qCDebug(lcTrace) << "cleartimercnt" << cleartimercnt;
     cleartimercnt = 0;
     // The lists as the ECU holds them now, shown when the reads are back.
     m_ccp->addPollingOneVar(QStringLiteral("Gas_Fault_Code_All_Old"));

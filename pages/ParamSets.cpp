@@ -5,6 +5,7 @@
 
 #include "CCPAgreement.h"
 #include "Notifier.h"
+#include "SaveName.h"
 #include "processDisplay.h"
 #include "ui_MainGUI.h"
 
@@ -12,22 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
-
-namespace {
-
-// The name a set is saved under: what the user chose, with ".set" added
-// when the name has no suffix of its own ("car" and "car." become
-// "car.set"; "car.v2" stays).
-QString withSetSuffix(const QString &chosen)
-{
-    if (chosen.endsWith(QLatin1Char('.')))
-        return chosen + QStringLiteral("set");
-    if (QFileInfo(chosen).suffix().isEmpty())
-        return chosen + QStringLiteral(".set");
-    return chosen;
-}
-
-} // namespace
 
 bool MainGUI::ecuReadyOrTell()
 {
@@ -59,17 +44,9 @@ void MainGUI::on_l_SaveParameter_btn_clicked()
     dialog.setSupportedSchemes(QStringList(QStringLiteral("file")));
     const QString chosen
         = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    if (chosen.isEmpty())
+    const QString path = SaveName::confirmed(this, chosen, QStringLiteral("set"));
+    if (path.isEmpty())
         return;
-    const QString path = withSetSuffix(chosen);
-    // The dialog asked about replacing the name it returned, not about the
-    // one with the suffix added.
-    if (path != chosen && QFileInfo::exists(path)) {
-        const Notifier::Button answer = Notifier::question(
-            this, tr("提示"), tr("%1 已存在。要替换它吗？").arg(QDir::toNativeSeparators(path)));
-        if (answer != Notifier::Yes)
-            return;
-    }
     if (!m_ccp->saveParamSet(path))
         Notifier::warning(this, tr("警告"),
                           tr("无法保存参数设定文件：%1").arg(QDir::toNativeSeparators(path)));

@@ -20,6 +20,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 // Ticks of 25 ms after a rail-type change: the minimum gas pulse is shown
@@ -64,11 +66,14 @@ double countsToVolts(qint32 counts)
     return counts * LevelFullScaleVolts / LevelFullScaleCounts;
 }
 
+// Truncated, as the ECU's converter counts are: 2.5 V is 2047. The product
+// is snapped to millionths first, so that a box value standing for a whole
+// count is not cut to the count below by its binary neighbour.
 qint32 voltsToCounts(double volts)
 {
-    return qBound(0,
-                  CorrectionCurve::roundHalfUp(volts * LevelFullScaleCounts / LevelFullScaleVolts),
-                  int(LevelFullScaleCounts));
+    const double counts = volts * LevelFullScaleCounts / LevelFullScaleVolts;
+    const double snapped = std::floor(std::round(counts * 1e6) / 1e6);
+    return qint32(qBound(0.0, snapped, LevelFullScaleCounts));
 }
 
 // The item data of a combo entry as an integer; `none` for an entry

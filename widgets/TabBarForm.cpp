@@ -2,6 +2,7 @@
 #include "ui_TabBarForm.h"
 
 #include "BtnForm.h"
+#include "Trace.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -89,8 +90,8 @@ void TabBarForm::setTabList(const QStringList &list)
         line->setVisible(visible);
 
         connect(btn, &BtnForm::idxChanged, this, &TabBarForm::idxChangedFun);
-        qDebug() << "btn_==" << text << "visible::" << (visible ? "true" : "false")
-                 << "index::" << i;
+        qCDebug(lcTrace) << "btn_==" << text << "visible::" << (visible ? "true" : "false")
+                         << "index::" << i;
     }
 }
 
@@ -177,6 +178,6 @@ void TabBarForm::setTabVisible(int index, bool visible)
     m_lineLst.at(index)->setVisible(visible);
     m_visibleMap.insert(index, visible);
     update();
-    qDebug() << "btn_==setTabVisble::" << m_btnLst.at(index)->text()
-             << "visible::" << (visible ? "true" : "false") << "index::" << index;
+    qCDebug(lcTrace) << "btn_==setTabVisble::" << m_btnLst.at(index)->text()
+                     << "visible::" << (visible ? "true" : "false") << "index::" << index;
 }

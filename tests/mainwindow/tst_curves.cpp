@@ -298,12 +298,13 @@ private slots:
         QTest::newRow("ratio inf") << 1 << 1 << 4 << "inf" << "100" << NoWrite;
         QTest::newRow("ratio nan") << 1 << 1 << 4 << "nan" << "100" << NoWrite;
         QTest::newRow("ratio decimal comma") << 1 << 1 << 4 << "120,5" << "100" << NoWrite;
-        QTest::newRow("pulse negative") << 2 << 1 << 2 << "-1" << "-1.0" << -10;
-        QTest::newRow("pulse below the chart") << 2 << 1 << 2 << "-4" << "-3.0" << -30;
+        QTest::newRow("pulse negative") << 2 << 1 << 2 << "-1" << "0.0" << 0;
+        QTest::newRow("pulse below the chart") << 2 << 1 << 2 << "-4" << "0.0" << 0;
+        QTest::newRow("pulse at the bottom") << 2 << 1 << 2 << "0" << "0.0" << 0;
         QTest::newRow("pulse above the chart") << 2 << 1 << 2 << "7" << "5.0" << 50;
         QTest::newRow("pulse rounds half up") << 2 << 1 << 2 << "1.25" << "1.3" << 13;
         QTest::newRow("pulse rounds down") << 2 << 1 << 2 << "1.24" << "1.2" << 12;
-        QTest::newRow("pulse negative half") << 2 << 1 << 2 << "-0.25" << "-0.2" << -2;
+        QTest::newRow("pulse negative half") << 2 << 1 << 2 << "-0.25" << "0.0" << 0;
         QTest::newRow("pulse letters") << 2 << 1 << 5 << "x1" << "0.5" << NoWrite;
         QTest::newRow("pressure above") << 3 << 1 << 7 << "60" << "50" << 150;
         QTest::newRow("pressure below") << 3 << 1 << 7 << "-35" << "-30" << 70;

@@ -449,8 +449,8 @@ private slots:
     // ---- Language ------------------------------------------------------------
 
     // The choice is stored, the window goes, what the user wrote reaches the
-    // ECU, the port is closed, and only then the program starts again with
-    // its arguments. If it cannot start, the user is told and this run goes
+    // ECU, the port is closed, and only then the program starts again
+    // without arguments. If it cannot start, the user is told and this run goes
     // on, connected again.
     void languageRestart_data()
     {
@@ -489,7 +489,7 @@ private slots:
         QCOMPARE(restart.launches.size(), 1);
         const RestartRecorder::Launch launch = restart.launches.first();
         QCOMPARE(launch.program, QCoreApplication::applicationFilePath());
-        QCOMPARE(launch.arguments, QCoreApplication::arguments().mid(1));
+        QCOMPARE(launch.arguments, QStringList());
         QVERIFY(!launch.windowVisible);
         QVERIFY(!launch.portOpen);
         QCOMPARE(launch.pendingWrites, 0);
@@ -577,15 +577,41 @@ private slots:
         QVERIFY(w()->findChildren<Update *>().isEmpty());
     }
 
+    // The help folder opens in the file explorer; without it the user is
+    // told the documents are not installed and where they are looked for.
+    void helpFolder_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed") << true;
+        QTest::newRow("missing") << false;
+    }
     void helpFolder()
     {
+        QFETCH(bool, installed);
+        const QString folder = m_f->appDir().path() + QStringLiteral("/helpDoc");
+        if (installed)
+            QVERIFY(QDir().mkpath(folder));
+        else
+            QVERIFY(!QFileInfo::exists(folder) || QDir(folder).removeRecursively());
+        // Its own recorder: a window fixture of an earlier test, gone now,
+        // took the shared one's handler with it.
+        RecordingNotifier notifier;
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
         A::docAct(*w())->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(catcher.urls.size(), 1);
-        QCOMPARE(catcher.urls.first().toLocalFile(),
-                 m_f->appDir().path() + QStringLiteral("/helpDoc"));
+        if (installed) {
+            QCOMPARE(catcher.urls.size(), 1);
+            QCOMPARE(catcher.urls.first().toLocalFile(), folder);
+            QVERIFY(notifier.messages().isEmpty());
+            return;
+        }
+        QVERIFY(catcher.urls.isEmpty());
+        QCOMPARE(notifier.messages().size(), 1);
+        const Notifier::Message message = notifier.messages().first();
+        QCOMPARE(message.kind, Notifier::Information);
+        QVERIFY2(message.text.contains(QStringLiteral("帮助文档未安装")), qPrintable(message.text));
+        QVERIFY2(message.text.contains(QDir::toNativeSeparators(folder)), qPrintable(message.text));
     }
 };
 

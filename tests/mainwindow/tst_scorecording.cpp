@@ -2,6 +2,8 @@
 // the window's save and load: what a file holds, how a recording replays,
 // and bad files refused without touching what is shown.
 
+#include "FileDialogAnswer.h"
+#include "ModalAnswer.h"
 #include "MainGUI.h"
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
@@ -9,6 +11,7 @@
 #include "mQToolButton.h"
 
 #include <QFileDialog>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -331,6 +334,77 @@ private slots:
         init();
         QVERIFY(A::saveScopeFile(w(), file));
         QCOMPARE(readAll(file), QByteArray());
+    }
+
+    // "保存" saves under the name typed, with ".sco" added when it has no
+    // suffix, so that "加载" lists it; a file of the suffixed name is
+    // replaced only when the user agrees (the dialog asked about the name
+    // typed). Cancelled, nothing is written.
+    void saveButton_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved"); // empty: nothing saved
+        QTest::addColumn<bool>("existing"); // "saved" is there beforehand
+        QTest::addColumn<int>("answer"); // to the question; 0: no question
+        QTest::newRow("no suffix") << "rec"
+                                   << "rec.sco" << false << 0;
+        QTest::newRow("ending in a dot") << "rec."
+                                         << "rec.sco" << false << 0;
+        QTest::newRow("with .sco") << "rec.sco"
+                                   << "rec.sco" << false << 0;
+        QTest::newRow("a suffix of its own") << "rec.txt"
+                                             << "rec.txt" << false << 0;
+        QTest::newRow("replaced when agreed") << "rec"
+                                              << "rec.sco" << true << int(Notifier::Yes);
+        QTest::newRow("kept when not") << "rec"
+                                       << "" << true << int(Notifier::No);
+
+        QTest::newRow("cancelled") << ""
+                                   << "" << false << 0;
+    }
+
+    void saveButton()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QFETCH(bool, existing);
+        QFETCH(int, answer);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray old("Eng_EngCircleAver_Speed:1 \n");
+        if (existing)
+            QVERIFY(writeFile(dir.filePath(QStringLiteral("rec.sco")), old));
+        mark("r_Speed_Btn");
+        A::scopeSamples(w())["Eng_EngCircleAver_Speed"] = {812, 815.5};
+        if (answer != 0)
+            m_f->notifier().queueAnswer(Notifier::Button(answer));
+
+        const QString chosen = typed.isEmpty() ? QString() : dir.filePath(typed);
+        ModalAnswer dialog([] { return activeFileDialog(); },
+                           [chosen](QWidget *d) {
+                               return chooseFile(static_cast<QFileDialog *>(d), chosen);
+                           });
+        w().findChild<QPushButton *>(QStringLiteral("scop_Save"))->click();
+        QVERIFY2(dialog.done(), qPrintable(dialog.failure()));
+
+        const QList<Notifier::Message> messages = m_f->notifier().messages();
+        if (answer != 0) {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages.first().kind, Notifier::Question);
+            QVERIFY(messages.first().text.contains(
+                QDir::toNativeSeparators(dir.filePath(QStringLiteral("rec.sco")))));
+        } else {
+            QVERIFY(messages.isEmpty());
+        }
+        QStringList expected;
+        if (!saved.isEmpty() || existing)
+            expected << (saved.isEmpty() ? QStringLiteral("rec.sco") : saved);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), expected);
+        if (!saved.isEmpty())
+            QCOMPARE(readAll(dir.filePath(saved)),
+                     QByteArray("Eng_EngCircleAver_Speed:812 815.5 \n"));
+        else if (existing)
+            QCOMPARE(readAll(dir.filePath(QStringLiteral("rec.sco"))), old);
     }
 
     void saveFailureReported_data()

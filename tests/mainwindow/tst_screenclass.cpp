@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -233,8 +234,7 @@ private slots:
         QFETCH(bool, label120);
         const QString sheet = resourceText(QStringLiteral(":/assets/%1.qss").arg(file));
         QVERIFY(!sheet.isEmpty());
-        const auto font
-            = [](int size) { return QStringLiteral("font:75%1pt'Calibri';").arg(size); };
+        const auto font = [](int size) { return QStringLiteral("font:%1pt'Calibri';").arg(size); };
         const QString tabs = QStringLiteral("background-color:rgb(255,255,255);min-height:%1px;"
                                             "max-height:%2px;")
                                  .arg(a)
@@ -269,6 +269,31 @@ private slots:
                                    .arg(z2)});
         expected.append({live.join(QLatin1Char(',')), font(f4)});
         QCOMPARE(rules(sheet), expected);
+    }
+
+    // The sheets' fonts as a widget gets them: a number in front of the
+    // size would be a weight on the 100 to 900 scale (75 an extra-light
+    // face, grey and thin as if disabled), so every text keeps the normal
+    // weight, with the family and the sizes of its class.
+    void styleSheetFonts_data() { styleSheets_data(); }
+    void styleSheetFonts()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, f1);
+        QFETCH(int, f4);
+        QWidget top;
+        top.setStyleSheet(resourceText(QStringLiteral(":/assets/%1.qss").arg(file)));
+        auto *plain = new QLabel(QStringLiteral("Gas"), &top);
+        auto *live = new QLabel(QStringLiteral("1.0"), &top);
+        live->setObjectName(QStringLiteral("r_Speed_txt"));
+        const QList<QPair<QWidget *, int>> widgets = {{plain, f1}, {live, f4}};
+        for (const auto &[widget, size] : widgets) {
+            widget->ensurePolished();
+            const QFont font = widget->font();
+            QCOMPARE(font.weight(), int(QFont::Normal));
+            QCOMPARE(font.pointSize(), size);
+            QCOMPARE(font.family(), QStringLiteral("Calibri"));
+        }
     }
 
     void loadStyleSheetFile()

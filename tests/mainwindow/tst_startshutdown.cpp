@@ -13,11 +13,17 @@
 #include "TestSupport.h"
 #include "WriteDrain.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSplashScreen>
 #include <QTranslator>
 #include <QtTest>
@@ -195,6 +201,79 @@ private slots:
         QCOMPARE(AppStartup::translationFile(QStringLiteral("/opt/gasecu"), code), file);
     }
 
+    // The toolkit's own texts (the file dialogs, the message-box buttons)
+    // in the window's language, from the toolkit's translations beside the
+    // program's own; English needs none, and a missing file leaves them in
+    // English and the program's translation installed all the same.
+    void toolkitTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("toolkitFiles");
+        QTest::addColumn<QString>("toolkitName");
+        QTest::addColumn<QStringList>("texts"); // Save, Cancel, Yes, No
+        const QStringList english = {"&Save", "Cancel", "&Yes", "&No"};
+        const QStringList chinese = {"保存(&S)", "取消", "是(&Y)", "否(&N)"};
+        QTest::newRow("no code: Chinese") << QString() << true << "qtbase_zh_CN" << chinese;
+        QTest::newRow("Chinese") << "LG_ZH" << true << "qtbase_zh_CN" << chinese;
+        QTest::newRow("English") << "LG_EN" << true << QString() << english;
+        QTest::newRow("Russian") << "LG_RU" << true << "qtbase_ru"
+                                 << QStringList {"&Сохранить", "Отмена", "&Да", "&Нет"};
+        QTest::newRow("Spanish") << "LG_SP" << true << "qtbase_es" << QStringList();
+        QTest::newRow("French") << "LG_FR" << true << "qtbase_fr" << QStringList();
+        QTest::newRow("Turkish") << "LG_TU" << true << "qtbase_tr" << QStringList();
+        QTest::newRow("Italian") << "LG_IT" << true << "qtbase_it" << QStringList();
+        QTest::newRow("Arabic") << "LG_RA" << true << "qtbase_ar" << QStringList();
+        QTest::newRow("Chinese, file missing") << "LG_ZH" << false << "qtbase_zh_CN" << english;
+    }
+
+    void toolkitTexts()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, toolkitFiles);
+        QFETCH(QString, toolkitName);
+        QFETCH(QStringList, texts);
+        QCOMPARE(AppStartup::toolkitTranslationName(code), toolkitName);
+        TempAppDir dir;
+        const QString toolkitDir = toolkitFiles
+            ? QLibraryInfo::location(QLibraryInfo::TranslationsPath)
+            : dir.path() + QStringLiteral("/none");
+        if (!toolkitName.isEmpty() && toolkitFiles) {
+            QVERIFY2(QFileInfo::exists(toolkitDir + "/" + toolkitName + ".qm"),
+                     "the toolkit's translations are not installed (qttranslations5-l10n)");
+        }
+        const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
+        AppStartup::installTranslations(qApp, dir.path(), code, toolkitDir);
+        QList<QTranslator *> installed = qApp->findChildren<QTranslator *>();
+        for (QTranslator *t : before)
+            installed.removeAll(t);
+        const auto removeInstalled = qScopeGuard([&] { qDeleteAll(installed); });
+        // The program's own translator is there even without its file.
+        QCOMPARE(installed.size(), toolkitFiles && !toolkitName.isEmpty() ? 2 : 1);
+        if (texts.isEmpty()) {
+            // Every other language has its own word for "Cancel".
+            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel")
+                    != QLatin1String("Cancel"));
+            return;
+        }
+
+        QFileDialog save;
+        save.setOption(QFileDialog::DontUseNativeDialog);
+        save.setAcceptMode(QFileDialog::AcceptSave);
+        auto *buttons = save.findChild<QDialogButtonBox *>();
+        QVERIFY(buttons);
+        QStringList seen;
+        for (QAbstractButton *b : buttons->buttons()) {
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                seen.prepend(b->text());
+            else
+                seen.append(b->text());
+        }
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No);
+        seen << box.button(QMessageBox::Yes)->text() << box.button(QMessageBox::No)->text();
+        QCOMPARE(seen, texts);
+    }
+
     void languageFolderIsMade()
     {
         TempAppDir dir;
@@ -236,11 +315,16 @@ private slots:
             QVERIFY(QDir().mkpath(QFileInfo(qm).path()));
             QVERIFY2(QFile::copy(QStringLiteral(GASECU_LG_EN_QM), qm), qPrintable(qm));
         }
-        QTranslator translator;
-        const bool loaded = AppStartup::installTranslation(translator, dir.path());
+        // As main() does it: the code stored in "lang.ini" of the application
+        // folder (the toolkit's own file left out, so only the program's counts).
+        const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
+        AppStartup::installTranslations(qApp, dir.path(), LinkSettings::readLanguage(),
+                                        dir.path() + QStringLiteral("/none"));
+        QList<QTranslator *> installed = qApp->findChildren<QTranslator *>();
+        for (QTranslator *t : before)
+            installed.removeAll(t);
         const QString text = QCoreApplication::translate("MainGUI", "提示");
-        QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(loaded, shown != QStringLiteral("提示"));
+        qDeleteAll(installed);
         QCOMPARE(text, shown);
     }
 

@@ -337,7 +337,7 @@ private slots:
             QCOMPARE(slider->value(), written.last());
     }
 
-    // The extra codes to clear: "P0420" or "0420"; anything else is refused
+    // The extra codes to clear: "P0420", "0420" or "0x0420"; anything else is refused
     // with a message and nothing is written.
     void autoClearCode_data()
     {
@@ -356,7 +356,12 @@ private slots:
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("only P") << "P" << -1;
         QTest::newRow("five digits") << "04200" << -1;
-        QTest::newRow("0x prefix") << "0x0420" << -1;
+        QTest::newRow("0x prefix") << "0x0420" << 0x0420;
+        QTest::newRow("0X prefix, blanks around") << " 0X171 " << 0x0171;
+        QTest::newRow("0x prefix up to FFFF") << "0xffff" << 0xFFFF;
+        QTest::newRow("only 0x") << "0x" << -1;
+        QTest::newRow("0x prefix, five digits") << "0x04200" << -1;
+        QTest::newRow("P and 0x") << "P0x0420" << -1;
         QTest::newRow("other letter") << "C0420" << -1;
         QTest::newRow("blank inside") << "04 20" << -1;
         QTest::newRow("not hex") << "P04G0" << -1;

@@ -2,6 +2,7 @@
 // simulated ECU: what reaches the ECU's memory, which files are written,
 // which questions, messages and progress windows appear.
 
+#include "FileDialogAnswer.h"
 #include "ModalAnswer.h"
 #include "processDisplay.h"
 #include "tst_paramsets_common.h"
@@ -14,27 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Chooses path in an open file dialog and accepts it, or cancels it when
-// path is empty. Says what the dialog held when it would not take the name.
-QString chooseFile(QFileDialog *dialog, const QString &path)
-{
-    if (path.isEmpty()) {
-        dialog->reject();
-        return QString();
-    }
-    // A dialog leaves the name field alone while the field has the focus.
-    if (QWidget *focused = dialog->focusWidget())
-        focused->clearFocus();
-    dialog->selectFile(path);
-    const QStringList chosen = dialog->selectedFiles();
-    if (chosen != QStringList(path)) {
-        dialog->reject();
-        return QStringLiteral("it holds %1 instead of %2").arg(chosen.join(", "), path);
-    }
-    static_cast<QDialog *>(dialog)->accept();
-    return QString();
-}
 
 QByteArray fileContent(const QString &path)
 {

@@ -184,8 +184,8 @@ private slots:
         COMPARE_WRITES(queuedWrites(*ccp()), {});
     }
 
-    // Accepting writes the points the user changed, as counts rounded to
-    // the nearest, into the point each box stands for.
+    // Accepting writes the points the user changed, as counts truncated,
+    // into the point each box stands for.
     void gasLevelAccept_data()
     {
         QTest::addColumn<int>("type");
@@ -193,11 +193,12 @@ private slots:
         QTest::addColumn<double>("volts");
         QTest::addColumn<QString>("var");
         QTest::addColumn<int>("counts");
-        QTest::newRow("standard, first box") << 2 << 0 << 2.5 << "GasPresMeterLev1_C" << 2048;
+        QTest::newRow("standard, first box") << 2 << 0 << 2.5 << "GasPresMeterLev1_C" << 2047;
         QTest::newRow("standard, third box") << 2 << 2 << 1.0 << "GasPresMeterLev3_C" << 819;
-        QTest::newRow("reversed, first box") << 3 << 0 << 2.5 << "GasPresMeterLev4_C" << 2048;
+        QTest::newRow("reversed, first box") << 3 << 0 << 2.5 << "GasPresMeterLev4_C" << 2047;
+        QTest::newRow("standard, truncated") << 2 << 1 << 1.1 << "GasPresMeterLev2_C" << 900;
         QTest::newRow("reversed, fourth box") << 3 << 3 << 5.0 << "GasPresMeterLev1_C" << 4095;
-        QTest::newRow("reversed, second box") << 3 << 1 << 0.1 << "GasPresMeterLev3_C" << 82;
+        QTest::newRow("reversed, second box") << 3 << 1 << 0.1 << "GasPresMeterLev3_C" << 81;
     }
     void gasLevelAccept()
     {

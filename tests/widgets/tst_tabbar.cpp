@@ -313,9 +313,9 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    // The bar's debug lines are part of what is checked here, so they must
-    // not be switched off for this process.
-    qunsetenv("QT_LOGGING_RULES");
+    // The bar's debug lines are part of what is checked here: the program's
+    // trace category, off by default, is switched on for this process.
+    qputenv("QT_LOGGING_RULES", "gasecu.trace.debug=true");
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     TestTabBar test;

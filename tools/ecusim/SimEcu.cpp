@@ -99,6 +99,10 @@ const KnownValue knownValues[] = {
     {"Inj_Gas_Time", 3200},
     {"Inj_Oil_Time", 2900},
     {"RunAutoCali_EN", 0},
+    // The driving calibration's style "标准" and its narrowest range, ±25:
+    // entries the page's lists offer.
+    {"RunAutoCali_Style_C", 0},
+    {"RunAutoCali_Strong_C", 0},
     {"Auto_Cal_Start_C", 0},
     {"Auto_Cal_Progress", 0},
     {"Auto_Cal_Fault", 0},

@@ -53,7 +53,7 @@ TAB_BARS = ["#tabBar_0", "#tabBar_1", "#tabBar_2", "#tabBar_3"]
 
 
 def font(size):
-    return "font: 75 %dpt 'Calibri';" % size
+    return "font: %dpt 'Calibri';" % size
 
 
 def rule(selector, body):
