@@ -23,11 +23,13 @@
 
 #include "BenchSupport.h"
 #include "CCPAgreement.h"
+#include "DataProcess.h"
 #include "EventLoopWait.h"
 #include "MainGUI.h"
 #include "Notifier.h"
 #include "StartupWait.h"
 #include "TabBarForm.h"
+#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -245,6 +247,56 @@ private:
     QString m_cable;
 };
 
+// The window with no cable attached, for `seconds` after the start-up
+// time-out: the port search runs for as long as the window is open, over the
+// system's own list of ports (GASECU_PORTS empty), as on a user's machine.
+BenchRow noCableShare(const QString &cable, int seconds)
+{
+    BenchRow row;
+    row.measurement = QStringLiteral("CPU searching with no cable");
+    row.target = QStringLiteral("<= 1 % of one core: ");
+    TempAppDir dir;
+    if (!dir.writeFile(QStringLiteral("AppSysSet/interFace.ini"),
+                       cable == QLatin1String("usbcan") ? "[General]\nUSBCNCT=1\n"
+                                                        : "[General]\nUSBCNCT=0\n")) {
+        row.caseName = cable;
+        row.result = QStringLiteral("not measured: cannot write the cable setting");
+        row.target += QStringLiteral("missed");
+        return row;
+    }
+    const QByteArray savedPorts = qgetenv("GASECU_PORTS");
+    qputenv("GASECU_PORTS", QByteArray());
+    DataProcess::setSystemPortsListed(true);
+    const int systemPorts = DataProcess::availablePorts().size();
+    {
+        MainGUI window;
+        window.setWindowFlags(Qt::FramelessWindowHint);
+        window.show();
+        // Past the start-up time-out, when the window would be in use.
+        runFor(4000);
+        PortWatch *watch = window.ccp()->dataProcess()->portWatch();
+        const int asked0 = watch->refreshCount();
+        const double cpu0 = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        runFor(seconds * 1000);
+        const double cpu = processCpuSeconds() - cpu0;
+        const double share = cpu / (double(wall.nsecsElapsed()) / 1e9);
+        row.caseName = QStringLiteral("%1, no cable, %2 system ports").arg(cable).arg(systemPorts);
+        row.result = QStringLiteral("%1 % of one core").arg(share * 100, 0, 'f', 2);
+        row.detail = QStringLiteral("%1 ms of CPU in %2 s; the system's port list asked for %3 "
+                                    "times (hot-plug messages: %4)")
+                         .arg(cpu * 1000, 0, 'f', 0)
+                         .arg(double(wall.elapsed()) / 1000, 0, 'f', 1)
+                         .arg(watch->refreshCount() - asked0)
+                         .arg(watch->watchesHotPlug() ? QStringLiteral("listened for")
+                                                      : QStringLiteral("unavailable"));
+        row.target += share <= 0.01 ? QStringLiteral("met") : QStringLiteral("missed");
+    }
+    qputenv("GASECU_PORTS", savedPorts);
+    return row;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -279,6 +331,10 @@ int main(int argc, char *argv[])
                       QStringLiteral("s"), QStringLiteral("300")});
     parser.addOption({QStringLiteral("pages"), QStringLiteral("Pages, comma-separated."),
                       QStringLiteral("list"), QStringLiteral("0.0,0.2,0.3,0.4,1,2,3,4,5")});
+    parser.addOption({QStringLiteral("no-cable-seconds"),
+                      QStringLiteral("Seconds of CPU measurement with no cable (default 20, "
+                                     "0 leaves it out)."),
+                      QStringLiteral("s"), QStringLiteral("20")});
     parser.addOption({QStringLiteral("rows"), QStringLiteral("Print the table's rows only.")});
     parser.process(app);
 
@@ -299,11 +355,8 @@ int main(int argc, char *argv[])
         pages << page;
     }
 
-    BenchEcu ecu;
-    if (!ecu.start(cable)) {
-        fprintf(stderr, "gasbench: %s\n", qPrintable(ecu.errorString()));
-        return 1;
-    }
+    const int noCableSeconds = parser.value(QStringLiteral("no-cable-seconds")).toInt();
+
     // Message boxes are answered at once and counted: nothing may block.
     int messages = 0;
     Notifier::setHandler([&](QWidget *, const Notifier::Message &message) {
@@ -312,9 +365,13 @@ int main(int argc, char *argv[])
                 qPrintable(message.text));
         return message.buttons.testFlag(Notifier::Ok) ? Notifier::Ok : Notifier::Yes;
     });
-
     if (!parser.isSet(QStringLiteral("rows")))
         printTableHeader();
+    BenchEcu ecu;
+    if (!ecu.start(cable)) {
+        fprintf(stderr, "gasbench: %s\n", qPrintable(ecu.errorString()));
+        return 1;
+    }
     int failures = 0;
     {
         const qint64 appReadyMs = processClock.elapsed();
@@ -374,8 +431,11 @@ int main(int argc, char *argv[])
             ++failures;
         }
     }
-    Notifier::setHandler({});
     ecu.stop();
+    // Last, so that the start-up above is measured in a fresh process.
+    if (noCableSeconds > 0)
+        printRow(noCableShare(cable, noCableSeconds));
+    Notifier::setHandler({});
     if (messages > 0)
         fprintf(stderr, "gasbench: %d message boxes were answered\n", messages);
     return failures == 0 ? 0 : 1;
