@@ -81,6 +81,22 @@ int cylinderOf(int channel)
     return channel - (channel >= FirstGasTime ? FirstGasTime : FirstPetrolTime) + 1;
 }
 
+// A trace's point mark: a filled circle in the trace's colour. Drawn as a
+// pixmap made once per colour; stroking the circle afresh for every point on
+// every replot was most of the oscilloscope's cost.
+QCPScatterStyle pointMark(const QColor &colour)
+{
+    const QCPScatterStyle circle(QCPScatterStyle::ssCircle, QPen(colour, 2), QBrush(colour), 1);
+    QPixmap pixmap(5, 5);
+    pixmap.fill(Qt::transparent);
+    QCPPainter painter(&pixmap);
+    painter.setAntialiasing(false);
+    circle.applyTo(&painter, QPen(colour, 2));
+    circle.drawShape(&painter, pixmap.width() / 2.0, pixmap.height() / 2.0);
+    painter.end();
+    return QCPScatterStyle(pixmap);
+}
+
 const QPair<double, double> EmptySpan {std::numeric_limits<double>::infinity(),
                                        -std::numeric_limits<double>::infinity()};
 
@@ -122,14 +138,19 @@ void MainGUI::initScopePlots()
         plot->xAxis->setRange(0, TimeWidth);
         plot->setBackground(background);
         plot->axisRect()->setBackground(background);
+        // Traces and their point marks drawn without antialiasing, lines as
+        // plain segments, tick labels cached: a plot with a dozen traces is
+        // drawn ten times a second while recording.
+        plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeScatters);
+        plot->setPlottingHint(QCP::phFastPolylines, true);
+        plot->setPlottingHint(QCP::phCacheLabels, true);
 
         for (int i = 0; i < Count; ++i) {
             const QColor colour(channel(i).colour);
             QCPGraph *graph = plot->addGraph();
             graph->setPen(QPen(colour, 2, Qt::SolidLine));
             graph->setLineStyle(QCPGraph::lsLine);
-            graph->setScatterStyle(
-                QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(colour, 2), QBrush(colour), 1));
+            graph->setScatterStyle(pointMark(colour));
         }
 
         // The keys are seconds since 1970; the labels show the local
