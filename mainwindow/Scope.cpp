@@ -167,6 +167,10 @@ void MainGUI::initScopePlots()
 void MainGUI::appendScopeSample(const QString &name, double value)
 {
     QVector<double> &samples = m_scopeSamples[name];
+    // Room for the whole bound at once: grown step by step, every larger
+    // copy would leave the smaller ones behind in the heap.
+    if (samples.capacity() < ScoFile::MaxValues)
+        samples.reserve(ScoFile::MaxValues);
     if (samples.size() >= ScoFile::MaxValues)
         samples.remove(0, qMin(samples.size(), DropChunk));
     samples.append(value);
@@ -183,6 +187,12 @@ void MainGUI::addScopePoint(int list, int channel, double key, double value)
         // Points sharing that key (a clock set back) go with it.
         if (data->size() >= ScoFile::MaxValues)
             data->removeBefore(std::nextafter(cut, std::numeric_limits<double>::infinity()));
+        // The container keeps what it drops as room in front of the points
+        // and gives it back only once that room is half again the points
+        // held: without this a trace at its bound would grow to two and a
+        // half times the bound's memory. The points move to the front now,
+        // into the room the container already has.
+        data->squeeze(true, false);
     }
     graph->addData(key, value);
 
