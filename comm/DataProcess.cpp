@@ -257,6 +257,11 @@ bool DataProcess::isSearching() const
     return m_devSearchTimer->isActive();
 }
 
+bool DataProcess::isHandshaking() const
+{
+    return m_devConnectTimer->isActive();
+}
+
 bool DataProcess::portIndexValid() const
 {
     return m_portIndex >= 0 && m_portIndex < m_portList.size();
@@ -603,6 +608,7 @@ void DataProcess::onFrame(const QByteArray &frame)
             const quint8 status = byteAt(frame, 3);
             if (status == 1) {
                 m_slaveState = SlaveRunState;
+                emit cableAnswered();
             } else if (status == 0) {
                 // The cable is not set up for CAN: set its mode and ask again.
                 sendMode(1);
@@ -623,6 +629,7 @@ void DataProcess::onFrame(const QByteArray &frame)
         if (byteAt(frame, 3) == 1) {
             m_slaveState = SlaveRunState;
             qDebug() << "SHUJUXIANWOSHOUCHENGGONG";
+            emit cableAnswered();
         }
     } else if (type == TypeCanData) {
         emit revCanData(frame.mid(3, 8));

@@ -43,6 +43,8 @@ public:
     void startSearch();
     // The search timer is running.
     bool isSearching() const;
+    // The handshake timer is running: more handshake requests may follow.
+    bool isHandshaking() const;
 
     void sendCanData(const QByteArray &cro);
     void sendHandshake();
@@ -112,6 +114,9 @@ signals:
     void revCanData(QByteArray data);
     // The port's open state changed, or another port is open now.
     void portChanged();
+    // A status frame reported the cable ready (the handshake state is
+    // SlaveRunState now).
+    void cableAnswered();
 
 public slots:
     void readData();

@@ -9,12 +9,21 @@
 //     pollers running and nobody touching anything;
 //   - per page, the length of the command queue sampled every 100 ms with
 //     every poller of the page running (on the oscilloscope page with every
-//     channel chosen and the recording started), and whether it grows.
+//     channel chosen and the recording started), and whether it grows;
+//   - the longest stall of the event loop (the lateness of a 10 ms timer)
+//     during the full read, the refill and first paint, and each page
+//     switch;
+//   - the resident memory at start, connected and idle, recording every
+//     channel, with every channel at its bound of samples and half a bound
+//     later (the oscilloscope's sampling slot called directly, faster than
+//     its timer would);
+//   - at the end, with no cable attached, the CPU share of the port search
+//     over the system's own list of ports.
 // Pages are chosen with the window's own tab bars, the oscilloscope with its
 // own buttons, as a user would; nothing in the program is changed for it.
 //
 //     gasbench --cable usbcan|usbuart [--cpu-seconds 20] [--queue-seconds 300]
-//              [--pages 0.0,0.2,0.3,0.4,1,2,3,4,5] [--rows]
+//              [--no-cable-seconds 20] [--pages 0.0,0.2,0.3,0.4,1,2,3,4,5] [--rows]
 //
 // A page is "M" (main page M of the tab bar: 0 parameters, 1 automatic
 // calibration, 2 curves, 3 maps, 4 diagnosis, 5 oscilloscope) or "0.S"
