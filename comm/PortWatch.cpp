@@ -4,9 +4,11 @@
 #include <QSocketNotifier>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 
 #ifdef Q_OS_LINUX
+#include <cerrno>
 #include <linux/netlink.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -37,7 +39,11 @@ int openHotPlugSocket()
     sockaddr_nl address {};
     address.nl_family = AF_NETLINK;
     address.nl_groups = KernelGroup | UdevGroup;
-    if (bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+    // The sender's credentials come with every message, so that only the
+    // kernel's and root's (udev's) are taken.
+    const int on = 1;
+    if (bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+        || setsockopt(fd, SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0) {
         close(fd);
         return -1;
     }
@@ -122,10 +128,35 @@ void PortWatch::readMessages()
     char buffer[8192];
     bool serial = false;
     for (;;) {
-        const ssize_t n = recv(m_socket, buffer, sizeof buffer, 0);
+        sockaddr_nl sender {};
+        iovec part {buffer, sizeof buffer};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+        msghdr message {};
+        message.msg_name = &sender;
+        message.msg_namelen = sizeof sender;
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t n = recvmsg(m_socket, &message, 0);
+        if (n < 0 && errno == ENOBUFS) {
+            // Messages were lost: any of them may have told of a port.
+            serial = true;
+            continue;
+        }
         if (n <= 0)
             break;
-        if (!serial)
+        // Only the kernel (sender 0) and root (udev) are believed; another
+        // process's message is dropped.
+        const cmsghdr *header = CMSG_FIRSTHDR(&message);
+        const bool credentials = header && header->cmsg_level == SOL_SOCKET
+            && header->cmsg_type == SCM_CREDENTIALS && header->cmsg_len >= CMSG_LEN(sizeof(ucred));
+        ucred from {};
+        if (credentials)
+            memcpy(&from, CMSG_DATA(header), sizeof from);
+        const bool trusted = (message.msg_flags & MSG_TRUNC) == 0 && credentials && from.uid == 0
+            && (sender.nl_pid == 0 || sender.nl_groups == UdevGroup);
+        if (trusted && !serial)
             serial = isSerialDeviceMessage(QByteArray::fromRawData(buffer, int(n)));
     }
     if (serial)
