@@ -86,7 +86,8 @@ private slots:
                        "SUBSYSTEM=usb-serial", "SEQNUM=4712"})
             << true;
         // udev's header: a magic, then binary offsets, then the same fields.
-        QByteArray udev("libudev\0\xfe\xed\xca\xfe\x28\x00\x00\x00\x28\x00\x00\x00", 24);
+        static const char udevHeader[] = "libudev\0\xfe\xed\xca\xfe\x28\x00\x00\x00\x28\x00\x00\x00";
+        QByteArray udev(udevHeader, int(sizeof udevHeader) - 1);
         udev += fields({"ACTION=add", "DEVNAME=/dev/ttyACM0", "SUBSYSTEM=tty",
                         "ID_MODEL_FROM_DATABASE=CP2102 USB to UART Bridge Controller"});
         QTest::newRow("udev, tty added") << udev << true;
