@@ -25,6 +25,22 @@ CCPAgreement::CCPAgreement(QObject *parent) : QObject(parent)
 {
     m_dataProcess = new DataProcess();
     connect(m_dataProcess, SIGNAL(revCanData(QByteArray)), this, SLOT(readCanData(QByteArray)));
+    connect(m_dataProcess, &DataProcess::cableAnswered, this, [this] {
+        // The handshake timer's last request goes out before CONNECT, as it
+        // always has; the cable's answer to it comes back here.
+        if (m_dataProcess->isHandshaking())
+            return;
+        if (m_softRunState == 1) {
+            // What the port check's next tick does on seeing the answer (it
+            // stops itself before CONNECT goes out), now.
+            if (m_checkDevConnTimer->isActive())
+                checkDevConn();
+            else
+                stepConnectionSoon();
+        } else if (m_softRunState == 2 && !m_connected) {
+            stepConnectionSoon();
+        }
+    });
 
     loadDatalineType();
 
@@ -124,6 +140,11 @@ void CCPAgreement::startSet()
         if (m_dataProcess->getSlaveState() == DataProcess::SlaveRunState) {
             m_softRunState = 2;
             emit softRunStateChanged();
+            // State 2 sends CONNECT on its ticks: the first one now, unless
+            // the port check still runs (it would take an answer to CONNECT
+            // for a connection to start over) or a handshake request is due.
+            if (!m_checkDevConnTimer->isActive() && !m_dataProcess->isHandshaking())
+                stepConnectionSoon();
         } else if (!m_dataProcess->portOpened()) {
             m_softRunState = 0;
             emit softRunStateChanged();
@@ -167,6 +188,24 @@ void CCPAgreement::startSet()
     }
 }
 
+void CCPAgreement::stepConnectionSoon()
+{
+    if (m_stepSoonQueued)
+        return;
+    m_stepSoonQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_stepSoonQueued = false;
+        if (!m_startSetTimer->isActive() || m_dataProcess->rawMode())
+            return;
+        m_startSetTimer->start();
+        // The start-up time-out counts the period's ticks, not these.
+        const int ticks = m_timeoutTicks;
+        startSet();
+        if (m_timeoutTicks == ticks + 1)
+            m_timeoutTicks = ticks;
+    });
+}
+
 int CCPAgreement::checkDevConn()
 {
     if (m_dataProcess->rawMode())
@@ -180,8 +219,12 @@ int CCPAgreement::checkDevConn()
     } else if (m_dataProcess->getSlaveState() == DataProcess::SlaveRunState) {
         m_checkDevConnTimer->stop();
         m_startSetTimer->start();
+        if (m_softRunState == 1 && !m_dataProcess->isHandshaking())
+            stepConnectionSoon();
     } else {
         m_dataProcess->devSearch();
+        if (m_softRunState == 0 && m_dataProcess->portOpened())
+            stepConnectionSoon();
     }
     return m_softRunState;
 }

@@ -211,6 +211,12 @@ private:
     // is queued after it.
     bool readWaiting(quint32 addr, int size) const;
     void declareLinkLost();
+    // What the connection's current state waits for has happened: the state
+    // machine takes its next tick now instead of up to a period later, and
+    // its period runs on from there. Nothing is sent that the tick would not
+    // send.
+    void stepConnectionSoon();
+    bool m_stepSoonQueued = false;
     // The scheduler is on: its tick runs, or sleeps while the queue is empty
     // until the next command is queued. Off while a restart or a firmware
     // download has stopped it.

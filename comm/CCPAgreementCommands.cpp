@@ -226,6 +226,9 @@ void CCPAgreement::sendQueuedCommand()
     while (!m_cmdList.isEmpty() && m_cmdList.first().status == CmdEntry::Acknowledged)
         m_cmdList.removeFirst();
     if (m_cmdList.isEmpty()) {
+        // States 3 and 4 wait for the queue to empty.
+        if (m_softRunState == 3 || m_softRunState == 4)
+            stepConnectionSoon();
         // Nothing to send: the tick sleeps until a command is queued, rather
         // than wake the program a thousand times a second for nothing.
         if (m_cmdListTimer->isActive()) {
@@ -341,6 +344,8 @@ void CCPAgreement::readCanData(QByteArray data)
         m_connected = true;
         loadVarTable(quint8(crm.at(4)));
         emit connectStateChanged();
+        if (m_softRunState == 2)
+            stepConnectionSoon();
         break;
     case CcpDisconnect:
         // The session is over: the link no longer reports itself ready, so

@@ -2,10 +2,8 @@
 #include "Trace.h"
 
 #include <QDebug>
-#include <QSerialPortInfo>
+#include <QFile>
 #include <QTimer>
-
-#include <atomic>
 
 Q_LOGGING_CATEGORY(lcSerialFrames, "gasecu.serial.frames", QtInfoMsg)
 
@@ -41,8 +39,6 @@ constexpr int UsbCanSearchPeriod = 200;
 constexpr int UsbUartSearchPeriod = 600;
 constexpr int HandshakePeriod = 200;
 
-std::atomic<bool> g_systemPortsListed {true};
-
 quint8 byteAt(const QByteArray &bytes, int i)
 {
     return quint8(bytes.at(i));
@@ -52,7 +48,7 @@ quint8 byteAt(const QByteArray &bytes, int i)
 
 DataProcess::DataProcess()
     : m_serial(new QSerialPort(this)), m_devSearchTimer(new QTimer(this)),
-      m_devConnectTimer(new QTimer(this))
+      m_devConnectTimer(new QTimer(this)), m_portWatch(new PortWatch(this))
 {
     connect(m_serial, &QSerialPort::readyRead, this, &DataProcess::readData);
     connect(m_serial, &QSerialPort::errorOccurred, this, &DataProcess::serialError);
@@ -85,14 +81,31 @@ bool DataProcess::setBaud(int baud)
 
 QList<PortInfo> DataProcess::availablePorts()
 {
-    QList<PortInfo> ports;
-    if (g_systemPortsListed) {
-        const auto system = QSerialPortInfo::availablePorts();
-        for (const QSerialPortInfo &info : system)
-            ports.append({info.portName(), info.description()});
-    }
-    ports += environmentPorts();
-    return ports;
+    return PortWatch::askSystem() + environmentPorts();
+}
+
+QList<PortInfo> DataProcess::searchPorts()
+{
+    return m_portWatch->ports() + environmentPorts();
+}
+
+bool DataProcess::stillThere(const PortInfo &port)
+{
+    // The list may be up to half a second old: a port about to be opened is
+    // looked up again unless the list is fresh, and its device must exist.
+    // Otherwise the step counts as a failed open and the next one goes on
+    // with the new list.
+    m_portList = m_portWatch->portsBeforeOpening() + environmentPorts();
+    if (!portIndexValid() || m_portList.at(m_portIndex).portName != port.portName
+        || m_portList.at(m_portIndex).description != port.description)
+        return false;
+    const QString &name = port.portName;
+    const bool path = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
+        || name.startsWith(QLatin1String("../"));
+    if (QFile::exists(path ? name : QStringLiteral("/dev/") + name))
+        return true;
+    m_portWatch->invalidate();
+    return false;
 }
 
 QList<PortInfo> DataProcess::environmentPorts()
@@ -114,12 +127,12 @@ QList<PortInfo> DataProcess::environmentPorts()
 
 void DataProcess::setSystemPortsListed(bool listed)
 {
-    g_systemPortsListed = listed;
+    PortWatch::setSystemPortsListed(listed);
 }
 
 QMap<QString, QString> DataProcess::getPortMap()
 {
-    m_portList = availablePorts();
+    m_portList = m_portWatch->refreshNow() + environmentPorts();
     m_portMap.clear();
     for (const PortInfo &port : qAsConst(m_portList))
         m_portMap.insert(port.portName, port.description);
@@ -230,12 +243,12 @@ void DataProcess::announcePortState()
 void DataProcess::startSearch()
 {
     if (m_usbCnct == UsbCan) {
-        m_portList = availablePorts();
+        m_portList = searchPorts();
         m_devSearchTimer->start(UsbCanSearchPeriod);
     } else {
         if (m_rawMode)
             return;
-        m_portList = availablePorts();
+        m_portList = searchPorts();
         m_devSearchTimer->start(UsbUartSearchPeriod);
     }
 }
@@ -243,6 +256,11 @@ void DataProcess::startSearch()
 bool DataProcess::isSearching() const
 {
     return m_devSearchTimer->isActive();
+}
+
+bool DataProcess::isHandshaking() const
+{
+    return m_devConnectTimer->isActive();
 }
 
 bool DataProcess::portIndexValid() const
@@ -281,6 +299,8 @@ void DataProcess::searchUsbCan()
         m_portIndex = qint8(m_portIndex + 1);
         return;
     }
+    if (!stillThere(port))
+        return;
     // Until the cable answers, every step closes, reopens and handshakes the
     // same port again.
     if (openPort(port.portName, UsbCanBaud)) {
@@ -299,7 +319,7 @@ void DataProcess::searchUsbUart()
 {
     if (m_rawMode)
         return;
-    m_portList = availablePorts();
+    m_portList = searchPorts();
     if (m_slaveState == SlaveRunState || !portIndexValid()) {
         m_devSearchTimer->stop();
         m_portIndex = 0;
@@ -313,6 +333,8 @@ void DataProcess::searchUsbUart()
         m_portIndex = qint8(m_portIndex + 1);
         return;
     }
+    if (!stillThere(port))
+        return;
     if (!openPort(port.portName, UsbUartBaud)) {
         announcePortState();
         return;
@@ -379,6 +401,8 @@ void DataProcess::serialError(QSerialPort::SerialPortError error)
     if (!lineGone || m_handlingError)
         return;
     m_handlingError = true;
+    // The adapter may be gone: the search looks at the system's list again.
+    m_portWatch->invalidate();
     if (m_usbCnct == UsbUart)
         startSearch();
     m_slaveState = 0;
@@ -585,6 +609,7 @@ void DataProcess::onFrame(const QByteArray &frame)
             const quint8 status = byteAt(frame, 3);
             if (status == 1) {
                 m_slaveState = SlaveRunState;
+                emit cableAnswered();
             } else if (status == 0) {
                 // The cable is not set up for CAN: set its mode and ask again.
                 sendMode(1);
@@ -605,6 +630,7 @@ void DataProcess::onFrame(const QByteArray &frame)
         if (byteAt(frame, 3) == 1) {
             m_slaveState = SlaveRunState;
             qCDebug(lcTrace) << "SHUJUXIANWOSHOUCHENGGONG";
+            emit cableAnswered();
         }
     } else if (type == TypeCanData) {
         emit revCanData(frame.mid(3, 8));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PortWatch.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QLoggingCategory>
@@ -14,16 +16,6 @@ class QTimer;
 // unless asked for, e.g. QT_LOGGING_RULES="gasecu.serial.frames.debug=true",
 // so that a user's terminal does not get a line per frame.
 Q_DECLARE_LOGGING_CATEGORY(lcSerialFrames)
-
-// One serial port as the search sees it.
-struct PortInfo
-{
-    // The toolkit's name of the port, what QSerialPort::setPortName takes and
-    // QSerialPort::portName gives back ("ttyUSB0"; a GASECU_PORTS path under
-    // /dev/ is named without that prefix: "/dev/pts/4" is "pts/4").
-    QString portName;
-    QString description;
-};
 
 // The serial link to the interface cable: finds the cable among the serial
 // ports, opens the port, shakes hands with the cable, wraps every CCP command
@@ -51,6 +43,8 @@ public:
     void startSearch();
     // The search timer is running.
     bool isSearching() const;
+    // The handshake timer is running: more handshake requests may follow.
+    bool isHandshaking() const;
 
     void sendCanData(const QByteArray &cro);
     void sendHandshake();
@@ -101,14 +95,17 @@ public:
         return crc7(0, reinterpret_cast<const uchar *>(data.constData()), data.size());
     }
 
-    // The ports the search sees: the system's list followed by the entries of
-    // the environment variable GASECU_PORTS ("path=description;...").
+    // The system's list, asked for now, followed by the entries of the
+    // environment variable GASECU_PORTS ("path=description;..."). The search
+    // itself reads the system's list through its PortWatch.
     static QList<PortInfo> availablePorts();
     // The GASECU_PORTS entries alone; entries without a path are skipped.
     static QList<PortInfo> environmentPorts();
     // Leaves the system's ports out of availablePorts() (tests, so that the
     // machine's own adapters never take part); on by default.
     static void setSystemPortsListed(bool listed);
+    // The system's list as the search reads it.
+    PortWatch *portWatch() const { return m_portWatch; }
 
     // The receive buffer keeps at most this many bytes between arrivals.
     static constexpr int MaxRxBuffer = 4096;
@@ -117,6 +114,9 @@ signals:
     void revCanData(QByteArray data);
     // The port's open state changed, or another port is open now.
     void portChanged();
+    // A status frame reported the cable ready (the handshake state is
+    // SlaveRunState now).
+    void cableAnswered();
 
 public slots:
     void readData();
@@ -129,6 +129,12 @@ private:
     void searchUsbUart();
     bool openPort(const QString &name, qint32 baud);
     bool portIndexValid() const;
+    // The ports the search steps through: the watched system list followed
+    // by the GASECU_PORTS entries.
+    QList<PortInfo> searchPorts();
+    // Whether the port the search is about to open is still listed (asked
+    // again unless the list is fresh) and its device exists.
+    bool stillThere(const PortInfo &port);
     // Whether the search may open this port: the chosen one, or with no
     // choice made, one whose description matches one of the patterns.
     bool searchAccepts(const PortInfo &port, const QStringList &patterns) const;
@@ -141,6 +147,7 @@ private:
     QSerialPort *m_serial = nullptr;
     QTimer *m_devSearchTimer = nullptr;
     QTimer *m_devConnectTimer = nullptr;
+    PortWatch *m_portWatch = nullptr;
     int m_usbCnct = UsbCan;
     int m_slaveState = 0;
     int devConnectCnt = 0;

@@ -81,6 +81,22 @@ int cylinderOf(int channel)
     return channel - (channel >= FirstGasTime ? FirstGasTime : FirstPetrolTime) + 1;
 }
 
+// A trace's point mark: a filled circle in the trace's colour. Drawn as a
+// pixmap made once per colour; stroking the circle afresh for every point on
+// every replot was most of the oscilloscope's cost.
+QCPScatterStyle pointMark(const QColor &colour)
+{
+    const QCPScatterStyle circle(QCPScatterStyle::ssCircle, QPen(colour, 2), QBrush(colour), 1);
+    QPixmap pixmap(5, 5);
+    pixmap.fill(Qt::transparent);
+    QCPPainter painter(&pixmap);
+    painter.setAntialiasing(false);
+    circle.applyTo(&painter, QPen(colour, 2));
+    circle.drawShape(&painter, pixmap.width() / 2.0, pixmap.height() / 2.0);
+    painter.end();
+    return QCPScatterStyle(pixmap);
+}
+
 const QPair<double, double> EmptySpan {std::numeric_limits<double>::infinity(),
                                        -std::numeric_limits<double>::infinity()};
 
@@ -122,14 +138,19 @@ void MainGUI::initScopePlots()
         plot->xAxis->setRange(0, TimeWidth);
         plot->setBackground(background);
         plot->axisRect()->setBackground(background);
+        // Traces and their point marks drawn without antialiasing, lines as
+        // plain segments, tick labels cached: a plot with a dozen traces is
+        // drawn ten times a second while recording.
+        plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeScatters);
+        plot->setPlottingHint(QCP::phFastPolylines, true);
+        plot->setPlottingHint(QCP::phCacheLabels, true);
 
         for (int i = 0; i < Count; ++i) {
             const QColor colour(channel(i).colour);
             QCPGraph *graph = plot->addGraph();
             graph->setPen(QPen(colour, 2, Qt::SolidLine));
             graph->setLineStyle(QCPGraph::lsLine);
-            graph->setScatterStyle(
-                QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(colour, 2), QBrush(colour), 1));
+            graph->setScatterStyle(pointMark(colour));
         }
 
         // The keys are seconds since 1970; the labels show the local
@@ -146,6 +167,10 @@ void MainGUI::initScopePlots()
 void MainGUI::appendScopeSample(const QString &name, double value)
 {
     QVector<double> &samples = m_scopeSamples[name];
+    // Room for the whole bound at once: grown step by step, every larger
+    // copy would leave the smaller ones behind in the heap.
+    if (samples.capacity() < ScoFile::MaxValues)
+        samples.reserve(ScoFile::MaxValues);
     if (samples.size() >= ScoFile::MaxValues)
         samples.remove(0, qMin(samples.size(), DropChunk));
     samples.append(value);
@@ -162,6 +187,12 @@ void MainGUI::addScopePoint(int list, int channel, double key, double value)
         // Points sharing that key (a clock set back) go with it.
         if (data->size() >= ScoFile::MaxValues)
             data->removeBefore(std::nextafter(cut, std::numeric_limits<double>::infinity()));
+        // The container keeps what it drops as room in front of the points
+        // and gives it back only once that room is half again the points
+        // held: without this a trace at its bound would grow to two and a
+        // half times the bound's memory. The points move to the front now,
+        // into the room the container already has.
+        data->squeeze(true, false);
     }
     graph->addData(key, value);
 

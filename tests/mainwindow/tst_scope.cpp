@@ -214,9 +214,15 @@ private slots:
                 QCOMPARE(g->pen().color(), colour);
                 QCOMPARE(g->pen().width(), 2);
                 QCOMPARE(g->lineStyle(), QCPGraph::lsLine);
-                QCOMPARE(g->scatterStyle().shape(), QCPScatterStyle::ssCircle);
-                QCOMPARE(g->scatterStyle().size(), 1.0);
-                QCOMPARE(g->scatterStyle().brush().color(), colour);
+                // The point mark: a small filled circle in the trace's
+                // colour (drawn from a pixmap made once).
+                QCOMPARE(g->scatterStyle().shape(), QCPScatterStyle::ssPixmap);
+                const QImage mark = g->scatterStyle().pixmap().toImage();
+                QCOMPARE(mark.size(), QSize(5, 5));
+                QCOMPARE(mark.pixelColor(2, 2), colour);
+                for (const QPoint &corner :
+                     {QPoint(0, 0), QPoint(4, 0), QPoint(0, 4), QPoint(4, 4)})
+                    QCOMPARE(mark.pixelColor(corner).alpha(), 0);
             }
         }
     }

@@ -9,12 +9,21 @@
 //     pollers running and nobody touching anything;
 //   - per page, the length of the command queue sampled every 100 ms with
 //     every poller of the page running (on the oscilloscope page with every
-//     channel chosen and the recording started), and whether it grows.
+//     channel chosen and the recording started), and whether it grows;
+//   - the longest stall of the event loop (the lateness of a 10 ms timer)
+//     during the full read, the refill and first paint, and each page
+//     switch;
+//   - the resident memory at start, connected and idle, recording every
+//     channel, with every channel at its bound of samples and half a bound
+//     later (the oscilloscope's sampling slot called directly, faster than
+//     its timer would);
+//   - at the end, with no cable attached, the CPU share of the port search
+//     over the system's own list of ports.
 // Pages are chosen with the window's own tab bars, the oscilloscope with its
 // own buttons, as a user would; nothing in the program is changed for it.
 //
 //     gasbench --cable usbcan|usbuart [--cpu-seconds 20] [--queue-seconds 300]
-//              [--pages 0.0,0.2,0.3,0.4,1,2,3,4,5] [--rows]
+//              [--no-cable-seconds 20] [--pages 0.0,0.2,0.3,0.4,1,2,3,4,5] [--rows]
 //
 // A page is "M" (main page M of the tab bar: 0 parameters, 1 automatic
 // calibration, 2 curves, 3 maps, 4 diagnosis, 5 oscilloscope) or "0.S"
@@ -23,11 +32,14 @@
 
 #include "BenchSupport.h"
 #include "CCPAgreement.h"
+#include "DataProcess.h"
 #include "EventLoopWait.h"
 #include "MainGUI.h"
 #include "Notifier.h"
+#include "ScoFile.h"
 #include "StartupWait.h"
 #include "TabBarForm.h"
+#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,12 +48,17 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
+#include <QMetaObject>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <qcustomplot.h>
 
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +109,72 @@ void runFor(int ms)
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+// The process's resident memory, in MiB.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    if (fields.size() < 2)
+        return -1;
+    return double(fields.at(1).toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Measures how late a 10 ms timer fires: a late tick is an event loop that
+// was busy (stalled) for that long. The lateness is kept per phase, named
+// by the bench as it goes.
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(PeriodMs);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    }
+    void start(const QString &phase)
+    {
+        m_phase = phase;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    // Later ticks count towards this phase.
+    void enter(const QString &phase)
+    {
+        tick();
+        m_phase = phase;
+        if (!m_order.contains(phase))
+            m_order << phase;
+    }
+    void stop()
+    {
+        tick();
+        m_timer.stop();
+    }
+    // The longest lateness of a phase, in ms (0 when never late).
+    double longest(const QString &phase) const { return m_longest.value(phase, 0); }
+    QStringList phases() const { return m_order; }
+
+private:
+    static constexpr int PeriodMs = 10;
+    void tick()
+    {
+        const double now = double(m_clock.nsecsElapsed()) / 1e6;
+        const double late = now - m_last - PeriodMs;
+        m_last = now;
+        if (late > m_longest.value(m_phase, 0))
+            m_longest[m_phase] = late;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_last = 0;
+    QString m_phase;
+    QStringList m_order;
+    QHash<QString, double> m_longest;
+};
 
 struct Page
 {
@@ -184,8 +267,10 @@ public:
                          .arg(cpu * 1000, 0, 'f', 0)
                          .arg(double(wall.elapsed()) / 1000, 0, 'f', 1)
                          .arg(runningTimers());
-        row.target = QStringLiteral("< 2 % of one core: %1")
-                         .arg(share < 0.02 ? QStringLiteral("met") : QStringLiteral("missed"));
+        const double target = what == QLatin1String("recording") ? 0.05 : 0.015;
+        row.target = QStringLiteral("<= %1 % of one core: %2")
+                         .arg(target * 100)
+                         .arg(share <= target ? QStringLiteral("met") : QStringLiteral("missed"));
         return row;
     }
 
@@ -240,10 +325,126 @@ public:
         return row;
     }
 
+    // Records every channel, fed faster than real time (the sampling slot
+    // called directly) until every recorded channel holds its bound of
+    // samples, and then half as many again, when nothing may grow any more.
+    BenchRow memory(double atStart, double connected)
+    {
+        BenchRow row;
+        row.measurement = QStringLiteral("resident memory");
+        row.caseName = QStringLiteral("%1, start / connected and idle / recording every "
+                                      "channel / every channel at its bound / half a bound later")
+                           .arg(m_cable);
+        show(Page {QStringLiteral("5"), 5, -1});
+        recordScope(true);
+        const auto feed = [&](int ticks) {
+            for (int i = 0; i < ticks; ++i) {
+                QMetaObject::invokeMethod(m_window, "m_ScopeTimerTo", Qt::DirectConnection);
+                if (i % 4000 == 3999)
+                    QCoreApplication::processEvents();
+            }
+            runFor(500);
+        };
+        // The window's baseline for the recording: the page drawn and a
+        // second of recording (the plots' paint buffers exist then).
+        runFor(1000);
+        const double recording = residentMiB();
+        QElapsedTimer clock;
+        clock.start();
+        feed(ScoFile::MaxValues + 1000);
+        const double atBound = residentMiB();
+        // The bound's own size: what the recorded channels hold, in the
+        // plots and in the samples kept for the file.
+        qint64 points = 0;
+        for (QCustomPlot *plot : m_window->findChildren<QCustomPlot *>()) {
+            for (int g = 0; g < plot->graphCount(); ++g)
+                points += plot->graph(g)->data()->size();
+        }
+        const double boundMiB
+            = double(points) * double(sizeof(QCPGraphData) + sizeof(double)) / (1024.0 * 1024.0);
+        feed(ScoFile::MaxValues / 2);
+        const double after = residentMiB();
+        const qint64 feedMs = clock.elapsed();
+        recordScope(false);
+
+        row.result = QStringLiteral("%1 / %2 / %3 / %4 / %5 MiB")
+                         .arg(atStart, 0, 'f', 1)
+                         .arg(connected, 0, 'f', 1)
+                         .arg(recording, 0, 'f', 1)
+                         .arg(atBound, 0, 'f', 1)
+                         .arg(after, 0, 'f', 1);
+        row.detail = QStringLiteral("%1 points recorded at the bound (%2 MiB of data, points "
+                                    "and samples); %3 s of samples fed in %4 s")
+                         .arg(points)
+                         .arg(boundMiB, 0, 'f', 1)
+                         .arg((ScoFile::MaxValues * 3 / 2 + 1000) / 10)
+                         .arg(double(feedMs) / 1000, 0, 'f', 1);
+        // Allowance for the allocator's rounding: 5 % of the bound.
+        const bool within = atBound <= recording + boundMiB * 1.05;
+        const bool steady = after <= atBound + boundMiB * 0.05;
+        row.target = QStringLiteral("at the bound <= recording + the bound (%1 MiB), no "
+                                    "growth after: %2")
+                         .arg(recording + boundMiB, 0, 'f', 1)
+                         .arg(within && steady ? QStringLiteral("met")
+                                  : !within    ? QStringLiteral("missed (above)")
+                                               : QStringLiteral("missed (grows)"));
+        return row;
+    }
+
 private:
     MainGUI *m_window;
     QString m_cable;
 };
+
+// The window with no cable attached, for `seconds` after the start-up
+// time-out: the port search runs for as long as the window is open, over the
+// system's own list of ports (GASECU_PORTS empty), as on a user's machine.
+BenchRow noCableShare(const QString &cable, int seconds)
+{
+    BenchRow row;
+    row.measurement = QStringLiteral("CPU searching with no cable");
+    row.target = QStringLiteral("<= 1 % of one core: ");
+    TempAppDir dir;
+    if (!dir.writeFile(QStringLiteral("AppSysSet/interFace.ini"),
+                       cable == QLatin1String("usbcan") ? "[General]\nUSBCNCT=1\n"
+                                                        : "[General]\nUSBCNCT=0\n")) {
+        row.caseName = cable;
+        row.result = QStringLiteral("not measured: cannot write the cable setting");
+        row.target += QStringLiteral("missed");
+        return row;
+    }
+    const QByteArray savedPorts = qgetenv("GASECU_PORTS");
+    qputenv("GASECU_PORTS", QByteArray());
+    DataProcess::setSystemPortsListed(true);
+    const int systemPorts = DataProcess::availablePorts().size();
+    {
+        MainGUI window;
+        window.setWindowFlags(Qt::FramelessWindowHint);
+        window.show();
+        // Past the start-up time-out, when the window would be in use.
+        runFor(4000);
+        PortWatch *watch = window.ccp()->dataProcess()->portWatch();
+        const int asked0 = watch->refreshCount();
+        const double cpu0 = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        runFor(seconds * 1000);
+        const double cpu = processCpuSeconds() - cpu0;
+        const double share = cpu / (double(wall.nsecsElapsed()) / 1e9);
+        row.caseName = QStringLiteral("%1, no cable, %2 system ports").arg(cable).arg(systemPorts);
+        row.result = QStringLiteral("%1 % of one core").arg(share * 100, 0, 'f', 2);
+        row.detail = QStringLiteral("%1 ms of CPU in %2 s; the system's port list asked for %3 "
+                                    "times (hot-plug messages: %4)")
+                         .arg(cpu * 1000, 0, 'f', 0)
+                         .arg(double(wall.elapsed()) / 1000, 0, 'f', 1)
+                         .arg(watch->refreshCount() - asked0)
+                         .arg(watch->watchesHotPlug() ? QStringLiteral("listened for")
+                                                      : QStringLiteral("unavailable"));
+        row.target += share <= 0.01 ? QStringLiteral("met") : QStringLiteral("missed");
+    }
+    qputenv("GASECU_PORTS", savedPorts);
+    return row;
+}
 
 } // namespace
 
@@ -279,6 +480,10 @@ int main(int argc, char *argv[])
                       QStringLiteral("s"), QStringLiteral("300")});
     parser.addOption({QStringLiteral("pages"), QStringLiteral("Pages, comma-separated."),
                       QStringLiteral("list"), QStringLiteral("0.0,0.2,0.3,0.4,1,2,3,4,5")});
+    parser.addOption({QStringLiteral("no-cable-seconds"),
+                      QStringLiteral("Seconds of CPU measurement with no cable (default 20, "
+                                     "0 leaves it out)."),
+                      QStringLiteral("s"), QStringLiteral("20")});
     parser.addOption({QStringLiteral("rows"), QStringLiteral("Print the table's rows only.")});
     parser.process(app);
 
@@ -299,11 +504,8 @@ int main(int argc, char *argv[])
         pages << page;
     }
 
-    BenchEcu ecu;
-    if (!ecu.start(cable)) {
-        fprintf(stderr, "gasbench: %s\n", qPrintable(ecu.errorString()));
-        return 1;
-    }
+    const int noCableSeconds = parser.value(QStringLiteral("no-cable-seconds")).toInt();
+
     // Message boxes are answered at once and counted: nothing may block.
     int messages = 0;
     Notifier::setHandler([&](QWidget *, const Notifier::Message &message) {
@@ -312,49 +514,89 @@ int main(int argc, char *argv[])
                 qPrintable(message.text));
         return message.buttons.testFlag(Notifier::Ok) ? Notifier::Ok : Notifier::Yes;
     });
-
     if (!parser.isSet(QStringLiteral("rows")))
         printTableHeader();
+    BenchEcu ecu;
+    if (!ecu.start(cable)) {
+        fprintf(stderr, "gasbench: %s\n", qPrintable(ecu.errorString()));
+        return 1;
+    }
     int failures = 0;
     {
         const qint64 appReadyMs = processClock.elapsed();
+        const double memoryAtStart = residentMiB();
+        StallProbe stalls;
+        stalls.start(QStringLiteral("building the window"));
         QElapsedTimer clock;
         clock.start();
         MainGUI window;
         window.setWindowFlags(Qt::FramelessWindowHint);
         const qint64 builtMs = clock.elapsed();
+        // The connection's states as announced: 4 starts the full read, 5
+        // ends it (the pages are refilled then).
+        qint64 readStartMs = -1, readEndMs = -1;
+        stalls.enter(QStringLiteral("connecting"));
+        QObject::connect(window.ccp(), &CCPAgreement::softRunStateChanged, [&] {
+            const int state = window.ccp()->getSoftRunState();
+            if (state == 4 && readStartMs < 0) {
+                readStartMs = clock.elapsed();
+                stalls.enter(QStringLiteral("the full read"));
+            } else if (state == 5 && readEndMs < 0) {
+                readEndMs = clock.elapsed();
+                stalls.enter(QStringLiteral("the refill and the first paint"));
+            }
+        });
         const int reached = StartupWait::run(window.ccp());
         window.show();
+        // The first paint of the window.
+        QCoreApplication::processEvents();
         const qint64 shownMs = clock.elapsed();
         // The live panel runs once the data-load window has seen the read end.
         const bool live = waitUntil([&] { return window.ccp()->m_dataLoaded; }, 10000);
         const qint64 liveMs = live ? clock.elapsed() : -1;
+        stalls.enter(QStringLiteral("idle"));
 
         BenchRow start;
         start.measurement = QStringLiteral("start to the filled window");
         start.caseName = QStringLiteral("%1, ECU present").arg(cable);
-        start.target = QStringLiteral("(no target)");
-        if (reached != 5) {
+        if (reached != 5 || readStartMs < 0 || readEndMs < 0) {
             start.result = QStringLiteral("not ready: state %1").arg(reached);
+            start.target = QStringLiteral("missed");
             printRow(start);
             return 1;
         }
-        start.result = QStringLiteral("%1 s").arg(double(shownMs) / 1000, 0, 'f', 2);
+        const qint64 readMs = readEndMs - readStartMs;
+        start.result = QStringLiteral("%1 s (full read %2 s)")
+                           .arg(double(shownMs) / 1000, 0, 'f', 2)
+                           .arg(double(readMs) / 1000, 0, 'f', 2);
         start.detail = QStringLiteral("from building the window (toolkit up %1 ms after the "
-                                      "process start): built %2 ms, ECU read and pages "
-                                      "refilled and shown %3 ms, live panel on %4")
+                                      "process start): built %2 ms, connected (state 4) %3 ms, "
+                                      "read (state 5) %4 ms, refilled, shown and painted %5 ms, "
+                                      "live panel on %6")
                            .arg(appReadyMs)
                            .arg(builtMs)
+                           .arg(readStartMs)
+                           .arg(readEndMs)
                            .arg(shownMs)
                            .arg(liveMs < 0 ? QStringLiteral("not within 10 s")
                                            : QStringLiteral("%1 ms").arg(liveMs));
+        start.target
+            = QStringLiteral("<= full read + 0.3 s = %1 s: %2")
+                  .arg(double(readMs + 300) / 1000, 0, 'f', 2)
+                  .arg(shownMs <= readMs + 300 ? QStringLiteral("met") : QStringLiteral("missed"));
         printRow(start);
 
         Bench bench(&window, cable);
         runFor(2000);
+        const double memoryConnected = residentMiB();
+        QStringList switches;
         for (const Page &page : qAsConst(pages)) {
+            const QString switchPhase = QStringLiteral("switching to %1").arg(page.name());
+            switches << switchPhase;
+            stalls.enter(switchPhase);
             bench.show(page);
             runFor(2000);
+            stalls.enter(QStringLiteral("idle"));
             printRow(bench.cpuShare(page, cpuSeconds, QStringLiteral("idle")));
             const bool scope = page.main == 5;
             if (scope) {
@@ -369,13 +611,45 @@ int main(int argc, char *argv[])
             if (scope)
                 bench.recordScope(false);
         }
+        stalls.stop();
+
+        BenchRow stall;
+        stall.measurement = QStringLiteral("longest stall of the event loop");
+        stall.caseName
+            = QStringLiteral("%1, the full read, the refill, every page switch").arg(cable);
+        QString worstPhase;
+        double worst = 0;
+        QStringList parts;
+        for (const QString &phase : stalls.phases()) {
+            const bool counted = phase == QLatin1String("the full read")
+                || phase == QLatin1String("the refill and the first paint")
+                || switches.contains(phase);
+            parts << QStringLiteral("%1%2 %3 ms")
+                         .arg(phase, counted ? QString() : QStringLiteral(" (not counted)"))
+                         .arg(stalls.longest(phase), 0, 'f', 0);
+            if (counted && stalls.longest(phase) >= worst) {
+                worst = stalls.longest(phase);
+                worstPhase = phase;
+            }
+        }
+        stall.result = QStringLiteral("%1 ms, %2").arg(worst, 0, 'f', 0).arg(worstPhase);
+        stall.detail
+            = QStringLiteral("lateness of a 10 ms timer: ") + parts.join(QStringLiteral("; "));
+        stall.target = QStringLiteral("<= 50 ms: %1")
+                           .arg(worst <= 50 ? QStringLiteral("met") : QStringLiteral("missed"));
+        printRow(stall);
+
+        printRow(bench.memory(memoryAtStart, memoryConnected));
         if (!window.ccp()->m_connected) {
             fprintf(stderr, "gasbench: the link was lost during the run\n");
             ++failures;
         }
     }
-    Notifier::setHandler({});
     ecu.stop();
+    // Last, so that the start-up above is measured in a fresh process.
+    if (noCableSeconds > 0)
+        printRow(noCableShare(cable, noCableSeconds));
+    Notifier::setHandler({});
     if (messages > 0)
         fprintf(stderr, "gasbench: %d message boxes were answered\n", messages);
     return failures == 0 ? 0 : 1;
