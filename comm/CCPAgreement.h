@@ -85,6 +85,9 @@ public:
     void sendDownload6Cmd(const QByteArray &data);
     // Queues a built command; while no ECU is connected only CONNECT is taken.
     void addCmd(const QByteArray &cro);
+    // Whether commands other than CONNECT are taken: while an ECU is
+    // connected. Reads and writes asked for otherwise are dropped.
+    bool takesCommands() const { return m_connected; }
     // Commands queued or in flight that write ECU memory (SET_MTA, DNLOAD,
     // DNLOAD_6), not yet acknowledged.
     int pendingWriteCount() const;

@@ -48,7 +48,7 @@ void CCPAgreement::addCmd(const QByteArray &cro)
 {
     if (cro.isEmpty())
         return;
-    if (!m_connected && quint8(cro.at(0)) != CcpConnect)
+    if (!takesCommands() && quint8(cro.at(0)) != CcpConnect)
         return;
     CmdEntry entry;
     entry.code = qint8(cro.at(0));

@@ -257,6 +257,15 @@ void MainGUI::dragCurvePoint(int n, int idx, QPointF point)
         return;
     const CorrectionCurve &curve = *CorrectionCurve::curve(n);
     QTblWidget *table = curveWidgets(ui, n).table;
+    if (!userEditTakes()) {
+        // The chart has moved the point already; the cells still show where
+        // it was.
+        if (ChartView *chart = curveChart(n))
+            chart->replacePoint(
+                idx,
+                QPointF(shownNumber(table, BreakpointRow, idx), shownNumber(table, ValueRow, idx)));
+        return;
+    }
     const qint32 rawY = curve.y.dragRaw(point.y());
     const qint32 rawX = curve.x.dragRaw(point.x());
     // The cells show what is written, which is the dragged point taken and
@@ -331,8 +340,9 @@ void MainGUI::applyCurveCell(int n, int row, int column)
     ChartView *chart = curveChart(n);
     QTableWidgetItem *cell = cellOf(table, row, column);
     const std::optional<double> typed = CorrectionCurve::parseNumber(cell->text());
-    if (!typed) {
-        // Not a number: nothing is written and the cell shows its value again.
+    if (!typed || !userEditTakes()) {
+        // Not a number, or no ECU to take it: nothing is written and the
+        // cell shows its value again.
         setCurveCell(this, table, row, column, shownText(cell));
         return;
     }
@@ -406,6 +416,9 @@ void MainGUI::on_railPressTbl_cellActivated(int row, int column)
 
 void MainGUI::switchCurve(int n, bool on)
 {
+    const CurveWidgets w = curveWidgets(ui, n);
+    if (!userEditTakes({w.on, w.off}))
+        return;
     m_ccp->writeVarValue(CorrectionCurve::curve(n)->enableVar, on ? 1 : 0);
 }
 
@@ -467,6 +480,9 @@ void MainGUI::on_railPressManulBtn_clicked(bool) { }
 
 void MainGUI::restoreFactoryCurve(int n)
 {
+    // The factory values would reach the mirror and the pages, not the ECU.
+    if (!userEditTakes())
+        return;
     const CorrectionCurve &curve = *CorrectionCurve::curve(n);
     m_ccp->loadFactoryParamSet(curve.x.var);
     m_ccp->loadFactoryParamSet(curve.y.var);
@@ -550,6 +566,8 @@ bool MainGUI::showWorkPoint(double bar)
 
 void MainGUI::on_m_PressureWork_Spin_valueChanged(double)
 {
+    if (!userEditTakes(ui->m_PressureWork_Spin))
+        return;
     rebuildWorkPointAxis();
     // The user's own change of the work point writes the breakpoints and the
     // set point; a value the program shows writes nothing.

@@ -8,6 +8,8 @@
 #include "ClearProcesss.h"
 #include "DataProcess.h"
 #include "GasConForm.h"
+#include "OfflineEdit.h"
+#include "ShownValues.h"
 #include "fuelprocess.h"
 #include "processDisplay.h"
 #include "ui_MainGUI.h"
@@ -172,6 +174,11 @@ MainGUI::MainGUI(QWidget *parent) : QWidget(parent), ui(new Ui::MainGUI)
     const QSize size = m_screenProfile.windowSize(ScreenProfile::primaryAvailableGeometry());
     setFixedHeight(size.height());
     setFixedWidth(size.width());
+
+    // Every control's value from here on, so a change refused while no ECU
+    // is connected can be taken back.
+    m_shownValues = new ShownValues(this);
+    m_shownValues->watchAll(this);
 }
 
 MainGUI::~MainGUI()
@@ -376,6 +383,20 @@ bool MainGUI::writeUserVar(const QString &varName, double value)
         return false;
     m_ccp->writeVarValue(varName, value);
     return true;
+}
+
+bool MainGUI::userEditTakes(std::initializer_list<QWidget *> controls)
+{
+    if (programIsSetting() || OfflineEdit::takesWrites(m_ccp))
+        return true;
+    // The old values are back before the message shows, and setting them
+    // writes nothing.
+    {
+        ProgramSet restoring(this);
+        m_shownValues->restore(controls);
+    }
+    OfflineEdit::tellRefused(this);
+    return false;
 }
 
 bool MainGUI::writeUserVar(const QString &varName, qint32 offset, quint8 byteCount, double value)

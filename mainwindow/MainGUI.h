@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
 
 namespace Ui {
 class MainGUI;
@@ -34,6 +35,7 @@ class QMouseEvent;
 class QPaintEvent;
 class QTimer;
 class QToolButton;
+class ShownValues;
 class Update;
 class fuelprocess;
 class mQToolButton;
@@ -93,6 +95,13 @@ public:
     // nothing written, while a ProgramSet is held.
     bool writeUserVar(const QString &varName, double value);
     bool writeUserVar(const QString &varName, qint32 offset, quint8 byteCount, double value);
+    // Asked by every handler of a user's change that writes to the ECU,
+    // before it changes anything: true while the link takes writes (or the
+    // program is setting controls). Otherwise the write would be dropped, so
+    // the change is refused: the controls show their values from before it
+    // again, as the program's own setting, the user is told, and false.
+    bool userEditTakes(std::initializer_list<QWidget *> controls = {});
+    bool userEditTakes(QWidget *control) { return userEditTakes({control}); }
 
 signals:
     // The live operating values of the correction tables' input quantities,
@@ -146,6 +155,8 @@ private:
     GasConForm *m_gasConForm = nullptr;
     fuelprocess *m_fuelProcess = nullptr;
     int m_programSetDepth = 0;
+    // The controls' values before the user's change being handled.
+    ShownValues *m_shownValues = nullptr;
 
     // The timer table: every polling timer of the window, repeating, owned
     // by the window. Created in this order; only rightGUIUpdataTimer1,
@@ -602,10 +613,12 @@ private slots:
 private:
     // A user's change of a control of the binding table: the value written
     // by the control's conversion, through the write rule. The form reports
-    // `value`; without it the value is taken from the control itself.
-    void paramChanged(const char *object, double value);
-    void paramChanged(const QObject *control, double value);
-    void paramChanged(const QObject *control);
+    // `value`; without it the value is taken from the control itself. False
+    // when the change was refused (see userEditTakes): the caller then
+    // changes nothing else either.
+    bool paramChanged(const char *object, double value);
+    bool paramChanged(const QObject *control, double value);
+    bool paramChanged(const QObject *control);
     // Shows the mirror's value of `variable` in the control the binding
     // table gives it, through the table's inverse conversion, as the
     // program's own setting: nothing is written. False, and nothing
@@ -725,6 +738,9 @@ private:
     void setResidualPetrolRowVisible(bool visible);
     void setVehicleSpeedRowsVisible(bool visible);
     void setTimingAdvanceRowVisible(bool visible);
+    // A change of gas-level box 0 to 3: the user's marks it edited, the
+    // program's as showing the ECU.
+    void gasLevelBoxChanged(int box);
     void stepMultiPulseRatio(int newValue);
     void stepPulseFilter(int delta);
 

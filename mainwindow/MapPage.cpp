@@ -88,6 +88,9 @@ void MainGUI::createMapWidget()
     disconnect(ui->chk, nullptr, this, nullptr);
 
     m_mapWidget = new mapWidget(this, m_ccp, m_mapType);
+    // The editor changes nothing the link would not take: its cells and
+    // history stay as they are and the user is told.
+    m_mapWidget->setWriteGate([this] { return userEditTakes(); });
 
     ui->m_Map0RstParamete_Btn->setText(tr("恢复出厂"));
     if (MapKindInfo::isValidKind(m_mapType)) {
@@ -144,6 +147,8 @@ void MainGUI::on_m_Map0Right_Btn_clicked()
 
 void MainGUI::on_m_Map0RstParamete_Btn_clicked()
 {
+    if (!userEditTakes())
+        return;
     if (m_mapType >= 0 && m_mapType < FirstLearntKind) {
         // The factory values reach the mirror at once and the ECU through
         // the queue.

@@ -285,6 +285,8 @@ void MainGUI::refreshMapEditor()
 
 void MainGUI::on_m_ParacylinderTypeC_activated(int index)
 {
+    if (!userEditTakes(ui->m_ParacylinderTypeC))
+        return;
     if (index == 5 || index == 6)
         showBank2LoadTab();
     reapplyO2SensorTypeFromEcu();
@@ -336,6 +338,8 @@ void MainGUI::applyInjectionKind(bool mixedInjection)
 
 void MainGUI::on_m_ParaengineTypeC_activated(int index)
 {
+    if (!userEditTakes(ui->m_ParaengineTypeC))
+        return;
     m_ccp->writeVarValue(QStringLiteral("Engine_Type_C"), index);
     m_engineType = index;
 
@@ -382,6 +386,8 @@ void MainGUI::on_m_ParaengineTypeC_activated(int index)
 
 void MainGUI::on_m_ParaoSenserTypeC_activated(int index)
 {
+    if (!userEditTakes(ui->m_ParaoSenserTypeC))
+        return;
     // The entry's code is what the ECU and the layout know, whatever place
     // the entry has in the list of this ECU's variant.
     const int code = o2SensorCode(index);
@@ -403,6 +409,8 @@ void MainGUI::on_m_ParaoSenserTypeC_activated(int index)
 
 void MainGUI::on_m_ParafuleTypeC_activated(int)
 {
+    if (!userEditTakes(ui->m_ParafuleTypeC))
+        return;
     // The presets of the two gas types. The handler writes each value once;
     // the boxes that show two of them are set as the program, and a moved
     // work point has its breakpoints written as part of the choice.
@@ -440,6 +448,8 @@ void MainGUI::on_m_ParafuleTypeC_activated(int)
 
 void MainGUI::on_m_ParafuelInjectType_activated(int index)
 {
+    if (!userEditTakes(ui->m_ParafuelInjectType))
+        return;
     m_ccp->addPollingOneVar(QStringLiteral("Fuel_State"));
     ui->tabBar_3->setTabVisible(5, index > 0 && PageVariant::isSixOrNine(m_connHardwareVer));
 
@@ -469,6 +479,8 @@ void MainGUI::on_m_ParafuelInjectType_activated(int index)
 
 void MainGUI::on_CylinderRecacu_btn_clicked()
 {
+    if (!userEditTakes())
+        return;
     if (m_ccp->getVarValue(QStringLiteral("Fuel_State")) == 3) {
         const Notifier::Button answer = Notifier::warning(
             this, tr("警告"), tr("计算缸序需要先将系统转为燃油，是否确认更改？"),
@@ -513,6 +525,8 @@ void MainGUI::m_fuelActionTimerTo()
 
 void MainGUI::toggleInjector(int cylinder)
 {
+    if (!userEditTakes(injectorButtons()[size_t(cylinder - 1)]))
+        return;
     const QString var = QStringLiteral("INJ%1_Enable").arg(cylinder);
     const bool enable = m_ccp->getVarValue(var) == 0;
     m_ccp->writeVarValue(var, enable ? 1 : 0);
@@ -538,6 +552,8 @@ void MainGUI::showBank(int cylinder, bool secondBank)
 
 void MainGUI::toggleBank(int cylinder)
 {
+    if (!userEditTakes(bankButtons()[size_t(cylinder - 1)]))
+        return;
     const QString var = QStringLiteral("Cylinder%1_Bank_Sel").arg(cylinder);
     const bool secondBank = m_ccp->getVarValue(var) == 0;
     m_ccp->writeVarValue(var, secondBank ? 1 : 0);

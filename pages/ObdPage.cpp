@@ -83,20 +83,20 @@ void MainGUI::loadObdSetting()
 
 void MainGUI::on_m_OBDAutoClearEn_Box_currentIndexChanged(int index)
 {
-    paramChanged("m_OBDAutoClearEn_Box", index);
-    applyAutoClearRows(index);
+    if (paramChanged("m_OBDAutoClearEn_Box", index))
+        applyAutoClearRows(index);
 }
 
 void MainGUI::on_m_OBDFaultGetEN_Com_currentIndexChanged(int index)
 {
-    paramChanged("m_OBDFaultGetEN_Com", index);
-    ui->groupBox_4->setVisible(index != 0);
+    if (paramChanged("m_OBDFaultGetEN_Com", index))
+        ui->groupBox_4->setVisible(index != 0);
 }
 
 void MainGUI::on_m_OBDAutoAdaptiveEn_Box_activated(int index)
 {
-    paramChanged("m_OBDAutoAdaptiveEn_Box", index);
-    setObdAdaptiveRowsVisible(index > 0);
+    if (paramChanged("m_OBDAutoAdaptiveEn_Box", index))
+        setObdAdaptiveRowsVisible(index > 0);
 }
 
 void MainGUI::on_m_OBD_Clear_Speed_valueChanged(int value)
@@ -124,6 +124,8 @@ void MainGUI::on_m_OBD_Clear_Speed_sliderReleased()
 
 void MainGUI::stepObdClearSpeed(int step)
 {
+    if (!userEditTakes())
+        return;
     {
         ProgramSet moving(this);
         ui->m_OBD_Clear_Speed->setValue(ui->m_OBD_Clear_Speed->value() + step);
@@ -145,6 +147,8 @@ void MainGUI::on_m_OBD_Clear_Speed_I_clicked()
 void MainGUI::writeAutoClearCode(int which)
 {
     const QLineEdit *edit = which == 1 ? ui->DTC_AutoCleared_Code_1 : ui->DTC_AutoCleared_Code_2;
+    if (!userEditTakes())
+        return;
     const std::optional<quint16> code = DtcCode::parse(edit->text());
     if (!code) {
         Notifier::warning(this, tr("提示"),
@@ -199,6 +203,10 @@ void MainGUI::m_OBDUpdateTimerTo()
 
 void MainGUI::on_m_OilDiaClear_Btn_clicked()
 {
+    // The clear is written once and its flag taken back later: neither
+    // would reach the ECU without a connection.
+    if (!userEditTakes())
+        return;
     m_ccp->writeVarValue(QStringLiteral("en_ClearEOBD_C"), 1);
     obdclearActionTimer->start();
     m_clearProcess = new ClearProcesss;

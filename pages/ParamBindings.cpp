@@ -26,24 +26,28 @@ int clampedInt(double value, int low, int high)
 
 } // namespace
 
-void MainGUI::paramChanged(const char *object, double value)
+bool MainGUI::paramChanged(const char *object, double value)
 {
     const ParamBinding *row = ParamBinding::byObject(object);
     Q_ASSERT(row);
     if (!row)
-        return;
+        return true;
+    if (!userEditTakes(findChild<QWidget *>(QLatin1String(object))))
+        return false;
     if (const std::optional<double> written = row->written(value))
         writeUserVar(QLatin1String(row->variable), *written);
+    return true;
 }
 
-void MainGUI::paramChanged(const QObject *control, double value)
+bool MainGUI::paramChanged(const QObject *control, double value)
 {
     Q_ASSERT(control);
-    if (control)
-        paramChanged(control->objectName().toLatin1().constData(), value);
+    if (!control)
+        return true;
+    return paramChanged(control->objectName().toLatin1().constData(), value);
 }
 
-void MainGUI::paramChanged(const QObject *control)
+bool MainGUI::paramChanged(const QObject *control)
 {
     double value = 0;
     if (auto *button = qobject_cast<const QAbstractButton *>(control))
@@ -56,7 +60,7 @@ void MainGUI::paramChanged(const QObject *control)
         value = spin->value();
     else if (auto *slider = qobject_cast<const QSlider *>(control))
         value = slider->value();
-    paramChanged(control, value);
+    return paramChanged(control, value);
 }
 
 bool MainGUI::refillFromTable(const char *variable)

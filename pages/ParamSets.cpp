@@ -5,6 +5,7 @@
 
 #include "CCPAgreement.h"
 #include "Notifier.h"
+#include "OfflineEdit.h"
 #include "SaveName.h"
 #include "processDisplay.h"
 #include "ui_MainGUI.h"
@@ -18,7 +19,7 @@ bool MainGUI::ecuReadyOrTell()
 {
     if (m_ccp->getSoftRunState() == 5)
         return true;
-    Notifier::information(this, tr("提示"), tr("ECU未连接或数据尚未读取完毕，请连接ECU后再试！"));
+    OfflineEdit::tell(this);
     return false;
 }
 

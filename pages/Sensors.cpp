@@ -92,6 +92,8 @@ int itemCode(const QComboBox *combo, int index, int none)
 
 void MainGUI::on_m_PararailTpyeC_activated(int index)
 {
+    if (!userEditTakes(ui->m_PararailTpyeC))
+        return;
     m_ccp->writeVarValue(QStringLiteral("Rail_Tpye_C"), index);
     // A change during a run restarts the period and keeps the count.
     RailTypeActionTimer->start();
@@ -167,6 +169,8 @@ void MainGUI::showGasLevelInput()
 
 void MainGUI::on_m_ParagasPresMeterTpyeC_activated(int index)
 {
+    if (!userEditTakes(ui->m_ParagasPresMeterTpyeC))
+        return;
     m_ccp->writeVarValue(QStringLiteral("GasPresMeterTpye_C"), index);
     if (index == LevelTypeCalibrated || index == LevelTypeReversed) {
         showGasLevelPoints();
@@ -179,6 +183,8 @@ void MainGUI::on_m_ParagasPresMeterTpyeC_activated(int index)
 
 void MainGUI::on_m_gasbtnAccept_clicked()
 {
+    if (!userEditTakes())
+        return;
     // Only the points the user changed are written: a box shows its point
     // with one decimal only, and writing an untouched one back would move
     // it by up to 40 counts.
@@ -195,30 +201,45 @@ void MainGUI::on_m_gasbtnAccept_clicked()
     }
 }
 
+void MainGUI::gasLevelBoxChanged(int box)
+{
+    bool &edited = m_gasLevelEdited[size_t(box)];
+    const bool editedBefore = edited;
+    if (!userEditTakes(levelBoxes(ui)[size_t(box)])) {
+        // Taking the change back is no setting by the program of the ECU's
+        // point: the box keeps what it knew of an earlier edit.
+        edited = editedBefore;
+        return;
+    }
+    edited = !programIsSetting();
+}
+
 void MainGUI::on_m_ParagasPresMeterLev1C_valueChanged(double)
 {
-    m_gasLevelEdited[0] = !programIsSetting();
+    gasLevelBoxChanged(0);
 }
 
 void MainGUI::on_m_ParagasPresMeterLev2C_valueChanged(double)
 {
-    m_gasLevelEdited[1] = !programIsSetting();
+    gasLevelBoxChanged(1);
 }
 
 void MainGUI::on_m_ParagasPresMeterLev3C_valueChanged(double)
 {
-    m_gasLevelEdited[2] = !programIsSetting();
+    gasLevelBoxChanged(2);
 }
 
 void MainGUI::on_m_ParagasPresMeterLev4C_valueChanged(double)
 {
-    m_gasLevelEdited[3] = !programIsSetting();
+    gasLevelBoxChanged(3);
 }
 
 // ---- Leak sensor and pressure difference -------------------------------------
 
 void MainGUI::on_m_ParagasLeakSensorConnetedC_activated(int index)
 {
+    if (!userEditTakes(ui->m_ParagasLeakSensorConnetedC))
+        return;
     m_ccp->writeVarValue(QStringLiteral("Gas_Leak_Sensor_Conneted_C"), index);
     // The alarm delay matters only with a probe connected.
     ui->m_ParagasLeakSensorConnetedDalayC->setVisible(index > 0);
@@ -227,6 +248,8 @@ void MainGUI::on_m_ParagasLeakSensorConnetedC_activated(int index)
 
 void MainGUI::on_m_ParagasPressDiffMod_activated(int index)
 {
+    if (!userEditTakes(ui->m_ParagasPressDiffMod))
+        return;
     const int code = itemCode(ui->m_ParagasPressDiffMod, index, 0);
     m_ccp->writeVarValue(QStringLiteral("Map_Correction_Ritio_C"), code);
     ui->m_GasInfo_W_2->setVisible(code == PressDiffSimulated);
@@ -247,12 +270,16 @@ void MainGUI::setMultiPulseRowsVisible(bool visible)
 
 void MainGUI::on_m_ParainjFuelMuliEnC_clicked(bool checked)
 {
+    if (!userEditTakes(ui->m_ParainjFuelMuliEnC))
+        return;
     setMultiPulseRowsVisible(!checked);
     m_ccp->writeVarValue(QStringLiteral("Fuel_Muli_Plus_Con_Flag_C"), checked ? 1 : 0);
 }
 
 void MainGUI::stepMultiPulseRatio(int newValue)
 {
+    if (!userEditTakes())
+        return;
     QSlider *slider = ui->m_ParainjMuliRitioC;
     {
         ProgramSet showing(this);
@@ -276,6 +303,8 @@ void MainGUI::on_m_ParainjMuliRitioCMi_clicked()
 
 void MainGUI::stepPulseFilter(int delta)
 {
+    if (!userEditTakes())
+        return;
     QSlider *slider = ui->m_Inj_Plus_Filter_C;
     {
         ProgramSet showing(this);
@@ -305,6 +334,8 @@ void MainGUI::setTimingAdvanceRowVisible(bool visible)
 
 void MainGUI::on_m_ParainjSpeedNumC_activated(int index)
 {
+    if (!userEditTakes(ui->m_ParainjSpeedNumC))
+        return;
     const int d = itemCode(ui->m_ParainjSpeedNumC, index, -1);
     const int speedNum = ChoiceCodes::valueOf(ChoiceCodes::SpeedNums, d);
     if (speedNum >= 0)
@@ -353,6 +384,8 @@ void MainGUI::on_m_ParaspeedSignalTypeC_activated(int index)
         return;
     if (index < 0 || index > 3)
         return;
+    if (!userEditTakes(ui->m_ParaspeedSignalTypeC))
+        return;
     m_ccp->writeVarValue(QStringLiteral("Speed_Signal_Type_C"), index + 2);
     // The crankshaft output is a choice only for the two Hall signals.
     const bool hall = index == 1 || index == 2;
@@ -371,6 +404,8 @@ void MainGUI::setResidualPetrolRowVisible(bool visible)
 
 void MainGUI::on_m_Petrol_Gas_Fix_En_Box_clicked(bool checked)
 {
+    if (!userEditTakes(ui->m_Petrol_Gas_Fix_En_Box))
+        return;
     m_ccp->writeVarValue(QStringLiteral("Petrol_Gas_Fix_En_New"), checked ? 1 : 0);
     if (PageVariant::isSixOrNine(m_hardwareVer))
         return;
@@ -380,6 +415,8 @@ void MainGUI::on_m_Petrol_Gas_Fix_En_Box_clicked(bool checked)
 
 void MainGUI::on_m_InjSimType_activated(int index)
 {
+    if (!userEditTakes(ui->m_InjSimType))
+        return;
     m_ccp->writeVarValue(QStringLiteral("Inj_Con_Type_C"), index);
     const bool currentWidth = index < 3;
     ui->InjSiuCurrWide->setVisible(currentWidth);
@@ -391,6 +428,8 @@ void MainGUI::on_m_InjSimType_activated(int index)
 
 void MainGUI::on_m_Inj_Add_En_activated(int index)
 {
+    if (!userEditTakes(ui->m_Inj_Add_En))
+        return;
     m_ccp->writeVarValue(QStringLiteral("Inj_Add_En"), index);
     setResidualPetrolRowVisible(index == 1);
 }
@@ -409,6 +448,8 @@ void MainGUI::setVehicleSpeedRowsVisible(bool visible)
 
 void MainGUI::on_m_Inj_Add_VSpeed_En_clicked(bool checked)
 {
+    if (!userEditTakes(ui->m_Inj_Add_VSpeed_En))
+        return;
     m_ccp->writeVarValue(QStringLiteral("Inj_Add_VSpeed_En"), checked ? 1 : 0);
     setVehicleSpeedRowsVisible(checked);
 }

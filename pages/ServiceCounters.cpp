@@ -47,12 +47,16 @@ void MainGUI::m_GasFuelTimeTimerTo()
 
 void MainGUI::on_ClearRuntime_Button_clicked()
 {
+    if (!userEditTakes())
+        return;
     for (const char *var : {"Gas_Run_Time", "Fuel_Run_Time", "Gas_Run_Time_Dy", "Fuel_Run_Time_Dy"})
         m_ccp->writeVarValue(QString::fromLatin1(var), 0);
 }
 
 void MainGUI::on_ClearServicetimeBtn_clicked()
 {
+    if (!userEditTakes())
+        return;
     m_ccp->writeVarValue(QStringLiteral("Gas_Run_Time_Service_Dy"), 0);
 }
 
@@ -60,6 +64,8 @@ void MainGUI::on_serverSet_activated(int index)
 {
     const int hours = ChoiceCodes::valueOf(ChoiceCodes::ServiceHours, index);
     if (hours < 0)
+        return;
+    if (!userEditTakes(ui->serverSet))
         return;
     setServiceRowsVisible(index != 0);
     m_ccp->writeVarValue(QStringLiteral("Service_time_limit"), hours);
@@ -75,6 +81,8 @@ void MainGUI::setServiceRowsVisible(bool visible)
 
 void MainGUI::on_serialNumBtn_clicked()
 {
+    if (!userEditTakes())
+        return;
     // Only a whole number the ECU's variable can hold is written, and only
     // once the user has confirmed it: a serial number is not to be set by a
     // slip of the keyboard.
@@ -90,7 +98,9 @@ void MainGUI::on_serialNumBtn_clicked()
                           tr("序列号必须是 0 到 %1 之间的整数。").arg(MaxSerialNumber));
         return;
     }
-    if (Notifier::question(this, title, tr("将序列号 %1 写入ECU？").arg(number)) != Notifier::Yes)
+    // The link may have gone while the question was open.
+    if (Notifier::question(this, title, tr("将序列号 %1 写入ECU？").arg(number)) != Notifier::Yes
+        || !userEditTakes())
         return;
     m_ccp->writeVarValue(QStringLiteral("ECU_serial_number"), double(number));
     // Ready for the next ECU.

@@ -2,6 +2,8 @@
 #include "ui_CarInfoForm.h"
 
 #include "CCPAgreement.h"
+#include "OfflineEdit.h"
+#include "ShownValues.h"
 #include "Utf8LengthValidator.h"
 
 namespace {
@@ -32,6 +34,8 @@ CarInfoForm::CarInfoForm(QWidget *parent) : QWidget(parent), ui(new Ui::CarInfoF
     ui->modelEdit->setValidator(m_modelLimit);
     ui->reducerEdit->setValidator(m_reducerLimit);
     ui->commEdit->setValidator(m_commLimit);
+    m_shownValues = new ShownValues(this);
+    m_shownValues->watchAll(this);
 }
 
 CarInfoForm::~CarInfoForm()
@@ -114,21 +118,31 @@ void CarInfoForm::loadCarInfo()
     m_filling = false;
 }
 
-bool CarInfoForm::mayWrite() const
+bool CarInfoForm::mayWrite(QWidget *field)
 {
-    return m_ccp && m_ccp->m_connected && !m_filling;
+    if (!m_ccp || m_filling)
+        return false;
+    if (OfflineEdit::takesWrites(m_ccp))
+        return true;
+    // The link would drop the write: the field shows the ECU's value again,
+    // set like a fill so nothing is written, and the user is told.
+    m_filling = true;
+    m_shownValues->restore(field);
+    m_filling = false;
+    OfflineEdit::tellRefused(this);
+    return false;
 }
 
 void CarInfoForm::writeText(QLineEdit *edit, const QString &varName)
 {
-    if (!mayWrite())
+    if (!mayWrite(edit))
         return;
     writeVarText(textByteCount(varName), edit->text(), varName);
 }
 
-void CarInfoForm::writeValue(const QString &varName, double value)
+void CarInfoForm::writeValue(QWidget *field, const QString &varName, double value)
 {
-    if (!mayWrite())
+    if (!mayWrite(field))
         return;
     m_ccp->writeVarValue(varName, value);
 }
@@ -179,41 +193,41 @@ void CarInfoForm::on_modelEdit_returnPressed()
 
 void CarInfoForm::on_milageSBox_valueChanged(int value)
 {
-    writeValue(QStringLiteral("Milage_total"), value);
+    writeValue(ui->milageSBox, QStringLiteral("Milage_total"), value);
 }
 
 void CarInfoForm::on_OilSBox_valueChanged(int value)
 {
-    writeValue(QStringLiteral("Milage_oil"), value);
+    writeValue(ui->OilSBox, QStringLiteral("Milage_oil"), value);
 }
 
 void CarInfoForm::on_ailFilterSBox_valueChanged(int value)
 {
-    writeValue(QStringLiteral("Milage_airfilter"), value);
+    writeValue(ui->ailFilterSBox, QStringLiteral("Milage_airfilter"), value);
 }
 
 void CarInfoForm::on_gasFilterSBox_valueChanged(int value)
 {
-    writeValue(QStringLiteral("Milage_gasfilter"), value);
+    writeValue(ui->gasFilterSBox, QStringLiteral("Milage_gasfilter"), value);
 }
 
 void CarInfoForm::on_engineSBox_valueChanged(int value)
 {
-    writeValue(QStringLiteral("vehicle_Engine_power"), value);
+    writeValue(ui->engineSBox, QStringLiteral("vehicle_Engine_power"), value);
 }
 
 void CarInfoForm::on_capacitySBox_valueChanged(int value)
 {
-    writeValue(QStringLiteral("vehicle_Capacity"), value / CapacityScale);
+    writeValue(ui->capacitySBox, QStringLiteral("vehicle_Capacity"), value / CapacityScale);
 }
 
 void CarInfoForm::on_YearSBox_valueChanged(int value)
 {
-    writeValue(QStringLiteral("MakeYear"), value);
+    writeValue(ui->YearSBox, QStringLiteral("MakeYear"), value);
 }
 
 void CarInfoForm::on_JetSBox_valueChanged(double value)
 {
     // Rounded, not truncated: the box's 0.1 steps are not exact in binary.
-    writeValue(QStringLiteral("Jet_ciameter"), qRound(value * JetScale));
+    writeValue(ui->JetSBox, QStringLiteral("Jet_ciameter"), qRound(value * JetScale));
 }

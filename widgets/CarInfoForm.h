@@ -8,13 +8,14 @@ class CarInfoForm;
 }
 class CCPAgreement;
 class QLineEdit;
+class ShownValues;
 class Utf8LengthValidator;
 
 // The vehicle data the gas ECU keeps for the installer: make, model, reducer
 // and a comment as short texts, mileage counters, year, engine capacity and
 // power, jet diameter. The form has no store of its own: fields are filled
 // from the ECU memory mirror and each edit is written to the ECU by variable
-// name, only while the ECU is connected.
+// name; one made while no ECU is connected is refused and taken back.
 //
 // Texts are kept one hexadecimal digit per ECU byte (two bytes per UTF-8
 // byte). A text variable owns the bytes up to the next text variable, so a
@@ -59,11 +60,13 @@ private slots:
     void on_modelEdit_returnPressed();
 
 private:
-    // Whether an edit may be written now: the ECU is connected and the change
-    // comes from the user, not from filling the form.
-    bool mayWrite() const;
+    // Whether an edit of field may be written now: the change comes from the
+    // user, not from filling the form, and the link takes writes. An edit
+    // the link would drop is refused: the field shows its value from before
+    // again and the user is told.
+    bool mayWrite(QWidget *field);
     void writeText(QLineEdit *edit, const QString &varName);
-    void writeValue(const QString &varName, double value);
+    void writeValue(QWidget *field, const QString &varName, double value);
     void updateTextLimits();
 
     Ui::CarInfoForm *ui;
@@ -72,5 +75,6 @@ private:
     Utf8LengthValidator *m_reducerLimit;
     Utf8LengthValidator *m_commLimit;
     CCPAgreement *m_ccp = nullptr;
+    ShownValues *m_shownValues = nullptr;
     bool m_filling = false;
 };

@@ -2,6 +2,7 @@
 #include "ui_GasConForm.h"
 
 #include "CCPAgreement.h"
+#include "OfflineEdit.h"
 
 namespace {
 
@@ -232,7 +233,9 @@ void GasConForm::on_m_gasConBtn_pressed()
 
 void GasConForm::m_conGasTimerTo()
 {
-    if (m_ccp)
+    // The hold ends the press either way: the release that follows is no
+    // click of its own.
+    if (m_ccp && OfflineEdit::mayWrite(m_ccp, this))
         m_ccp->writeVarValue(FuelStateVar, FuelForcedGas);
     ui->m_gasConBtn->setCheckMark(false, Qt::black, true);
     m_conGasTimer.stop();
@@ -247,6 +250,8 @@ void GasConForm::on_m_gasConBtn_released()
 void GasConForm::on_m_gasConBtn_clicked()
 {
     if (!m_ccp || !ui->m_gasConBtn->getCheckMark())
+        return;
+    if (!OfflineEdit::mayWrite(m_ccp, this))
         return;
     const qint32 fuel = m_ccp->getVarValue(FuelStateVar);
     // Ahead of what is queued, so the switch acts at once even during a long

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class CCPAgreement;
 class MapChangeValue;
@@ -43,6 +44,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Asked before a change, an undo or a redo writes anything: while it
+    // answers false the editor changes nothing, neither cells nor history.
+    // The host tells the user why. Without one every change is written.
+    void setWriteGate(std::function<bool()> mayWrite) { m_mayWrite = std::move(mayWrite); }
+
     // Shades the data cells by their colour level (on) or draws them white.
     void setChkFlag(bool on);
     // Draws the values in the data cells (from the next paint on).
@@ -56,7 +62,8 @@ public:
 
     // Writes history entry `index` again: mode 2 the values from before the
     // change (undo), mode 1 the values it wrote (redo). False, and nothing
-    // done, for an index the history does not hold.
+    // done, for an index the history does not hold or while the write gate
+    // refuses.
     Q_INVOKABLE bool restoreHistory(int index, int mode);
 
     // The whole map as clipboard text.
@@ -64,7 +71,8 @@ public:
     // Puts a clipboard text into the cells from the selection anchor on and
     // selects them; with write set every placed cell is written at once.
     // A text holding anything that is not a number is refused whole: nothing
-    // changes and the result is false.
+    // changes and the result is false; so is one to be written that the
+    // write gate refuses.
     bool setMapText(const QString &text, bool write);
 
     int kind() const { return m_kind; }
@@ -153,6 +161,7 @@ private:
     bool reloadCells(int type);
 
     // Editing.
+    bool mayWrite() const;
     bool gridCell(const QPoint &pos, int *line, int *row) const;
     void applyChange(int type, double val, MapHistoryEntry &entry, int mode);
     double computeCellValue(int type, double val, double b, int cell);
@@ -178,6 +187,7 @@ private:
     bool m_selectionShown = false;
     bool m_dragging = false;
 
+    std::function<bool()> m_mayWrite;
     QList<MapHistoryEntry> m_history;
     // How many of the newest history entries are undone at present.
     int m_undoneCount = 0;

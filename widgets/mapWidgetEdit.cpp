@@ -330,6 +330,8 @@ void mapWidget::changeValue(int type, double val)
     // No number, no change: nothing is written and nothing recorded.
     if (!std::isfinite(val))
         return;
+    if (type != 0 && !mayWrite())
+        return;
 
     MapHistoryEntry entry;
     entry.startRow = startRow;
@@ -448,12 +450,19 @@ double mapWidget::computeCellValue(int type, double val, double b, int cell)
     return std::floor(raw + 0.5);
 }
 
+bool mapWidget::mayWrite() const
+{
+    return !m_mayWrite || m_mayWrite();
+}
+
 bool mapWidget::restoreHistory(int index, int mode)
 {
     if (index < 0 || index > HistoryLimit || index >= m_history.size())
         return false;
     // Only the two directions exist; anything else would compute new values.
     if (mode != Redo && mode != Undo)
+        return false;
+    if (!mayWrite())
         return false;
 
     MapHistoryEntry entry = m_history.at(index);
@@ -500,6 +509,8 @@ bool mapWidget::setMapText(const QString &text, bool write)
         }
         lines.append(values);
     }
+    if (write && !mayWrite())
+        return false;
 
     currentSelectItemList.clear();
     for (int k = 0; k < lines.size() && startLine + k <= LastIndex; ++k) {

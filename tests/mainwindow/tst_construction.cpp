@@ -296,7 +296,12 @@ private slots:
         w()->show();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
         QTRY_VERIFY(!view->plotArea().isEmpty());
+        // As with an ECU connected: without one the window takes the move
+        // back. The writes it queues go nowhere.
+        w()->ccp()->m_connected = true;
         QTest::keyClick(view, Qt::Key_Up);
+        w()->ccp()->m_connected = false;
+        CcpTestAccess::clearQueue(*w()->ccp());
         w()->hide();
         ui()->MainTab->setCurrentIndex(0);
         const QList<QPointF> moved = view->points();

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "CarInfoForm.h"
+#include "TestSupport.h"
 #include "WidgetsCcpFixture.h"
 
 #include <QClipboard>
@@ -211,21 +212,32 @@ private slots:
         QCOMPARE(f.bytes("Vehicle_comments", 2), QByteArray("\x07\x08", 2));
     }
 
+    // Without a connection an edit is refused: the field shows what it
+    // showed before, the user is told each time, and nothing is written.
     void disconnectedEditsChangeNothing()
     {
         Fixture f;
+        RecordingNotifier notifier;
         f.setBytes("Vehicle_maker", digitsOf(QStringLiteral("Old"), 32));
         f.setRaw("Milage_total", 1234);
         f.form.loadCarInfo();
+        QCoreApplication::processEvents();
         f.ccp->m_connected = false;
-        f.type(f.edit("makeEdit"), QStringLiteral("New"));
+        QLineEdit *make = f.edit("makeEdit");
+        make->setFocus();
+        make->end(false);
+        QTest::keyClick(make, Qt::Key_X);
+        QCOMPARE(make->text(), QStringLiteral("Old"));
+        QCOMPARE(notifier.messages().size(), 1);
+        QCoreApplication::processEvents();
         f.field<QSpinBox>("milageSBox")->setValue(99);
+        QCOMPARE(f.field<QSpinBox>("milageSBox")->value(), 1234);
+        QCOMPARE(notifier.messages().size(), 2);
+        QCOMPARE(notifier.messages().last().text,
+                 QStringLiteral("ECU未连接或数据尚未读取完毕，请连接ECU后再试！"));
         QCOMPARE(f.bytes("Vehicle_maker", 32), digitsOf(QStringLiteral("Old"), 32));
         QCOMPARE(f.ccp->getVarValue(QStringLiteral("Milage_total")), 1234);
         QVERIFY(f.queue().isEmpty());
-        f.form.loadCarInfo();
-        QCOMPARE(f.edit("makeEdit")->text(), QStringLiteral("Old"));
-        QCOMPARE(f.field<QSpinBox>("milageSBox")->value(), 1234);
     }
 
     void fillingWritesNothing()

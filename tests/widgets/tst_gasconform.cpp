@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "GasConForm.h"
+#include "TestSupport.h"
 #include "WidgetsCcpFixture.h"
 #include "mQToolButton.h"
 
@@ -458,15 +459,21 @@ private slots:
         QCOMPARE(fuelWrite.at(1).left(2), QStringLiteral("03"));
     }
 
+    // Without a connection the switch is refused with a word, and neither
+    // the queue nor the mirror takes a value.
     void clickWhileDisconnectedQueuesNothing()
     {
         Fixture f;
+        RecordingNotifier notifier;
         QVERIFY(QTest::qWaitForWindowExposed(f.form));
         f.ccp->m_connected = false;
+        const qint32 fuel = f.ccp->getVarValue(QStringLiteral("Fuel_State"));
         QTest::mouseClick(f.button(), Qt::LeftButton);
         QVERIFY(f.queue().isEmpty());
-        // The mirror takes the value, as with any write while not connected.
-        QCOMPARE(f.ccp->getVarValue(QStringLiteral("Fuel_State")), 1);
+        QCOMPARE(f.ccp->getVarValue(QStringLiteral("Fuel_State")), fuel);
+        QCOMPARE(notifier.messages().size(), 1);
+        QCOMPARE(notifier.messages().first().text,
+                 QStringLiteral("ECU未连接或数据尚未读取完毕，请连接ECU后再试！"));
     }
 };
 
