@@ -6,6 +6,7 @@
 #include "AppStartup.h"
 #include "CCPAgreement.h"
 #include "LatencyTweak.h"
+#include "LinkSettings.h"
 #include "MainGUI.h"
 #include "ScreenProfile.h"
 #include "StartupWait.h"

@@ -6,6 +6,7 @@
 #include "CCPAgreement.h"
 #include "CcpTestAccess.h"
 #include "ConnectedLink.h"
+#include "LinkSettings.h"
 #include "MainGUI.h"
 #include "MainWindowFixture.h"
 #include "ScreenProfile.h"
