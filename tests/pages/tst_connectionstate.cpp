@@ -251,7 +251,12 @@ private slots:
         // The vehicle's information, another mileage on show than stored.
         auto *mileage = ui()->carInfo->findChild<QSpinBox *>(QStringLiteral("milageSBox"));
         QVERIFY(mileage);
-        mileage->setValue(1000);
+        {
+            // Shown, not typed: with no ECU ready a typed value would be
+            // refused and taken back.
+            const QSignalBlocker quiet(mileage);
+            mileage->setValue(1000);
+        }
         ccp()->writeVarValue(QStringLiteral("Milage_total"), 4321);
         qDeleteAll(progressWindows());
 
