@@ -2,16 +2,10 @@
 
 #include "AppPaths.h"
 
-#include <QDir>
+#include <QDesktopServices>
 #include <QSettings>
 #include <QStringList>
 #include <QUrl>
-
-#ifdef Q_OS_WIN
-#include <QProcess>
-#else
-#include <QDesktopServices>
-#endif
 
 namespace {
 
@@ -77,11 +71,7 @@ bool LinkSettings::writeLanguage(const QString &code)
 void LinkSettings::openDir(const QString &dirname)
 {
     const QString path = AppPaths::appDir() + QLatin1Char('/') + dirname;
-#ifdef Q_OS_WIN
-    // The folder is the explorer's one argument, never part of a command line
-    // to be split.
-    QProcess::startDetached(QStringLiteral("explorer"), {QDir::toNativeSeparators(path)});
-#else
+    // On Windows this opens the folder in the file explorer (the shell's
+    // "open" on a folder); the path is a URL, never part of a command line.
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-#endif
 }

@@ -234,6 +234,8 @@ private slots:
         QVERIFY(text.startsWith("[General]"));
         QVERIFY(!text.contains("482913"));
         QVERIFY(!text.contains("k7Q2m9Zx"));
+        // Windows replaces no file that is still open.
+        raw.close();
 
         // Replacing one entry keeps the others.
         const QString replaced = AdminCredentials::hashPassword("777001", 1000);

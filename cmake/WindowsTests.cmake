@@ -1,0 +1,43 @@
+# The tests built for Windows (included by tests/CMakeLists.txt there): those
+# that need neither a pseudo-terminal nor the simulator, i.e. the readers of
+# outside files, the bootloader's key rule, the JSON reader and writer, the
+# variable tables and the conversions. scripts/windows --test runs each one
+# under Wine; the rest of the suite runs on the build machine.
+
+set(gasecu_windows_tests
+    comm/tst_admincredentials
+    comm/tst_faulttexts
+    comm/tst_firmwarefilereader
+    comm/tst_firmwaresettings
+    comm/tst_json
+    comm/tst_linksettings
+    comm/tst_notifier
+    comm/tst_paramset
+    comm/tst_vartables
+    mainwindow/tst_curvesconversion)
+
+set(_tests ${CMAKE_CURRENT_SOURCE_DIR})
+add_library(testsupport STATIC
+    ${_tests}/common/TestSupport.cpp ${_tests}/common/TestSupport.h
+    ${_tests}/common/FirmwareFiles.cpp ${_tests}/common/FirmwareFiles.h)
+target_include_directories(testsupport PUBLIC ${_tests}/common)
+target_link_libraries(testsupport PUBLIC Qt5::Test Qt5::Widgets comm)
+target_compile_definitions(testsupport PUBLIC
+    GASECU_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    GASECU_TEST_DATA_DIR="${_tests}/data")
+
+foreach(test ${gasecu_windows_tests})
+    get_filename_component(folder ${test} DIRECTORY)
+    get_filename_component(name ${test} NAME)
+    string(REPLACE "tst_" "" short ${name})
+    set(target ${folder}_${short})
+    add_executable(${target} ${_tests}/${test}.cpp)
+    target_link_libraries(${target} PRIVATE testsupport)
+    if(folder STREQUAL "mainwindow")
+        target_link_libraries(${target} PRIVATE mainwindow)
+    endif()
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES LABELS ${folder} TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false")
+endforeach()
