@@ -2281,7 +2281,7 @@ Relación [%]: %2</translation>
     </message>
     <message>
         <source>增压仿真</source>
-        <translation>Emul. turbo</translation>
+        <translation>Emul. sobrealim.</translation>
     </message>
     <message>
         <source>加浓系数：</source>
