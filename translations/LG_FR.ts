@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>燃料类型</source>
-        <translation>Type de carburant</translation>
+        <translation>Carburant</translation>
     </message>
     <message>
         <source>天然气</source>
@@ -1137,7 +1137,7 @@
     </message>
     <message>
         <source>燃气报警探头连接</source>
-        <translation>Détecteur de fuite de gaz</translation>
+        <translation>Détecteur fuite gaz</translation>
     </message>
     <message>
         <source>前置探头</source>
@@ -1541,7 +1541,7 @@
     </message>
     <message>
         <source>系统不掉电</source>
-        <translation>Calculateur toujours alimenté</translation>
+        <translation>Calculateur alimenté</translation>
     </message>
     <message>
         <source>强制气启动</source>
@@ -1629,19 +1629,19 @@
     </message>
     <message>
         <source>短期修正 B1</source>
-        <translation>Correction court terme B1</translation>
+        <translation>Corr. court terme B1</translation>
     </message>
     <message>
         <source>长期修正 B1</source>
-        <translation>Correction long terme B1</translation>
+        <translation>Corr. long terme B1</translation>
     </message>
     <message>
         <source>短期修正 B2</source>
-        <translation>Correction court terme B2</translation>
+        <translation>Corr. court terme B2</translation>
     </message>
     <message>
         <source>长期修正 B2</source>
-        <translation>Correction long terme B2</translation>
+        <translation>Corr. long terme B2</translation>
     </message>
     <message>
         <source>OBD.MAP(bar)</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>OBD燃油系统诊断</source>
-        <translation>Diagnostic OBD système carburant</translation>
+        <translation>Diagnostic OBD carburant</translation>
     </message>
     <message>
         <source>OBD故障诊断</source>
@@ -1685,7 +1685,7 @@
     </message>
     <message>
         <source>清除指令类型</source>
-        <translation>Type de commande d'effacement</translation>
+        <translation>Type commande effacement</translation>
     </message>
     <message>
         <source>类型1</source>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
         <source>上电介入</source>
-        <translation>À la mise sous tension</translation>
+        <translation>Au contact</translation>
     </message>
     <message>
         <source>OBD间隔时间（ms）</source>
@@ -1953,7 +1953,7 @@
     </message>
     <message>
         <source>MAP表头修改</source>
-        <translation>Modifier axes carto.</translation>
+        <translation>Modifier axes carte</translation>
     </message>
     <message>
         <source>图配置文件</source>
@@ -2045,7 +2045,7 @@
     </message>
     <message>
         <source>图表</source>
-        <translation>Cartographies</translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <source>诊断</source>
@@ -2241,7 +2241,7 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>怠速自动标定完成，请根据发动机运行工况进行下一步的曲线标定和MAP标定！</source>
-        <translation>Autocalibrage au ralenti terminé. Calibrez ensuite les courbes et les cartographies selon les conditions de fonctionnement du moteur !</translation>
+        <translation>Autocalibrage au ralenti terminé. Calibrez ensuite les courbes et les cartes selon les conditions de fonctionnement du moteur !</translation>
     </message>
     <message>
         <source>请确定发动机转速是否在2500~3000RPM范围内！</source>
@@ -2381,7 +2381,7 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>缺缸保护</source>
-        <translation>Protection ratés d'allumage</translation>
+        <translation>Protection ratés</translation>
     </message>
     <message>
         <source>滤波时间(us)</source>
@@ -2504,7 +2504,7 @@ Rapport [%] : %2</translation>
     <name>MapChangeValue</name>
     <message>
         <source>Map值修改</source>
-        <translation>Modifier valeurs carto.</translation>
+        <translation>Modifier valeurs carte</translation>
     </message>
     <message>
         <source>模式</source>

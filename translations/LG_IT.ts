@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>出厂设定</source>
-        <translation>Impostaz. di fabbrica</translation>
+        <translation>Impostaz. fabbrica</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>燃料类型</source>
-        <translation>Tipo di carburante</translation>
+        <translation>Carburante</translation>
     </message>
     <message>
         <source>天然气</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>曲轴参数设定</source>
-        <translation>Impostazioni albero motore</translation>
+        <translation>Impostaz. albero motore</translation>
     </message>
     <message>
         <source>曲轴信号类型</source>
@@ -1541,7 +1541,7 @@
     </message>
     <message>
         <source>系统不掉电</source>
-        <translation>Centralina sempre alimentata</translation>
+        <translation>Centralina sempre accesa</translation>
     </message>
     <message>
         <source>强制气启动</source>
@@ -1549,7 +1549,7 @@
     </message>
     <message>
         <source>服务设定</source>
-        <translation>Impostazioni di servizio</translation>
+        <translation>Impostaz. servizio</translation>
     </message>
     <message>
         <source>燃气运行时间（h:m:s）</source>
@@ -1629,19 +1629,19 @@
     </message>
     <message>
         <source>短期修正 B1</source>
-        <translation>Correzione breve termine B1</translation>
+        <translation>Corr. breve termine B1</translation>
     </message>
     <message>
         <source>长期修正 B1</source>
-        <translation>Correzione lungo termine B1</translation>
+        <translation>Corr. lungo termine B1</translation>
     </message>
     <message>
         <source>短期修正 B2</source>
-        <translation>Correzione breve termine B2</translation>
+        <translation>Corr. breve termine B2</translation>
     </message>
     <message>
         <source>长期修正 B2</source>
-        <translation>Correzione lungo termine B2</translation>
+        <translation>Corr. lungo termine B2</translation>
     </message>
     <message>
         <source>OBD.MAP(bar)</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>OBD燃油系统诊断</source>
-        <translation>Diagnosi OBD sistema carburante</translation>
+        <translation>Diagnosi OBD carburante</translation>
     </message>
     <message>
         <source>OBD故障诊断</source>
@@ -1669,7 +1669,7 @@
     </message>
     <message>
         <source>自动清除故障</source>
-        <translation>Cancellazione auto. guasti</translation>
+        <translation>Cancellaz. auto guasti</translation>
     </message>
     <message>
         <source>故障自动清除</source>
@@ -1677,15 +1677,15 @@
     </message>
     <message>
         <source>强制清除</source>
-        <translation>Cancellazione forzata</translation>
+        <translation>Cancellaz. forzata</translation>
     </message>
     <message>
         <source>强制实时清除</source>
-        <translation>Cancellazione forzata continua</translation>
+        <translation>Cancellaz. forzata continua</translation>
     </message>
     <message>
         <source>清除指令类型</source>
-        <translation>Tipo comando di cancellazione</translation>
+        <translation>Tipo comando cancellaz.</translation>
     </message>
     <message>
         <source>类型1</source>
@@ -2361,7 +2361,7 @@ Rapporto [%]: %2</translation>
     </message>
     <message>
         <source>运行时间</source>
-        <translation>Tempo di funzionamento</translation>
+        <translation>Tempo marcia</translation>
     </message>
     <message>
         <source>（历史故障）</source>
@@ -2373,7 +2373,7 @@ Rapporto [%]: %2</translation>
     </message>
     <message>
         <source>清除速度</source>
-        <translation>Velocità cancellazione</translation>
+        <translation>Ritmo cancellazione</translation>
     </message>
     <message>
         <source>故障码应为 P 加四位十六进制数字（如 P0420），或一至四位十六进制数字（如 0420）。</source>
@@ -2381,7 +2381,7 @@ Rapporto [%]: %2</translation>
     </message>
     <message>
         <source>缺缸保护</source>
-        <translation>Protezione mancata accensione</translation>
+        <translation>Protezione misfire</translation>
     </message>
     <message>
         <source>滤波时间(us)</source>

@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>燃料类型</source>
-        <translation>Tipo de combustible</translation>
+        <translation>Combustible</translation>
     </message>
     <message>
         <source>天然气</source>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>热态气启动</source>
-        <translation>Arranque en caliente a gas</translation>
+        <translation>Arranque caliente a gas</translation>
     </message>
     <message>
         <source>°C</source>
@@ -1541,7 +1541,7 @@
     </message>
     <message>
         <source>系统不掉电</source>
-        <translation>Centralita siempre alimentada</translation>
+        <translation>Centralita alimentada</translation>
     </message>
     <message>
         <source>强制气启动</source>
@@ -1629,19 +1629,19 @@
     </message>
     <message>
         <source>短期修正 B1</source>
-        <translation>Corrección corto plazo B1</translation>
+        <translation>Corr. corto plazo B1</translation>
     </message>
     <message>
         <source>长期修正 B1</source>
-        <translation>Corrección largo plazo B1</translation>
+        <translation>Corr. largo plazo B1</translation>
     </message>
     <message>
         <source>短期修正 B2</source>
-        <translation>Corrección corto plazo B2</translation>
+        <translation>Corr. corto plazo B2</translation>
     </message>
     <message>
         <source>长期修正 B2</source>
-        <translation>Corrección largo plazo B2</translation>
+        <translation>Corr. largo plazo B2</translation>
     </message>
     <message>
         <source>OBD.MAP(bar)</source>
@@ -1649,7 +1649,7 @@
     </message>
     <message>
         <source>OBD燃油系统诊断</source>
-        <translation>Diagnóstico OBD sistema combustible</translation>
+        <translation>Diagnóstico OBD combustible</translation>
     </message>
     <message>
         <source>OBD故障诊断</source>
@@ -1669,7 +1669,7 @@
     </message>
     <message>
         <source>自动清除故障</source>
-        <translation>Borrado auto. de fallos</translation>
+        <translation>Borrado auto. fallos</translation>
     </message>
     <message>
         <source>故障自动清除</source>
@@ -2373,7 +2373,7 @@ Relación [%]: %2</translation>
     </message>
     <message>
         <source>清除速度</source>
-        <translation>Velocidad de borrado</translation>
+        <translation>Ritmo de borrado</translation>
     </message>
     <message>
         <source>故障码应为 P 加四位十六进制数字（如 P0420），或一至四位十六进制数字（如 0420）。</source>
@@ -2381,7 +2381,7 @@ Relación [%]: %2</translation>
     </message>
     <message>
         <source>缺缸保护</source>
-        <translation>Protección contra fallos de encendido</translation>
+        <translation>Prot. fallo encendido</translation>
     </message>
     <message>
         <source>滤波时间(us)</source>
