@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>喷油驱动电压</source>
-        <translation>Tension commande injecteur</translation>
+        <translation>Tens. commande injecteur</translation>
     </message>
     <message>
         <source>燃油喷射方式</source>
@@ -1017,11 +1017,11 @@
     </message>
     <message>
         <source>转速范围</source>
-        <translation>Plage de régime</translation>
+        <translation>Plage régime</translation>
     </message>
     <message>
         <source>燃油增加的喷油时间/ms</source>
-        <translation>Temps injection ajout essence (ms)</translation>
+        <translation>T. inj. ajout essence (ms)</translation>
     </message>
     <message>
         <source>燃油增加量/ms</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message>
         <source>喷阀低温补偿</source>
-        <translation>Compensation injecteur à froid</translation>
+        <translation>Compens. injecteur à froid</translation>
     </message>
     <message>
         <source>禁止</source>
@@ -1333,11 +1333,11 @@
     </message>
     <message>
         <source>最小喷气脉宽减速(ms)</source>
-        <translation>Impulsion min. gaz, décél. (ms)</translation>
+        <translation>Imp. min. gaz, décél. (ms)</translation>
     </message>
     <message>
         <source>最小喷气脉宽切换真空(bar)</source>
-        <translation>MAP bascule impuls. min. (bar)</translation>
+        <translation>MAP seuil imp. min. (bar)</translation>
     </message>
     <message>
         <source>最大喷气脉宽(ms)</source>
@@ -1505,7 +1505,7 @@
     </message>
     <message>
         <source>识别时间/ms</source>
-        <translation>Temps de détection (ms)</translation>
+        <translation>T. détection (ms)</translation>
     </message>
     <message>
         <source>强度</source>
@@ -1517,11 +1517,11 @@
     </message>
     <message>
         <source>识别真空/bar</source>
-        <translation>Dépression de détection (bar)</translation>
+        <translation>Dépr. dét. (bar)</translation>
     </message>
     <message>
         <source>热态气启动</source>
-        <translation>Démarrage à chaud au gaz</translation>
+        <translation>Départ chaud gaz</translation>
     </message>
     <message>
         <source>°C</source>
@@ -1685,7 +1685,7 @@
     </message>
     <message>
         <source>清除指令类型</source>
-        <translation>Type commande effacement</translation>
+        <translation>Type d'effacement</translation>
     </message>
     <message>
         <source>类型1</source>
@@ -1797,7 +1797,7 @@
     </message>
     <message>
         <source>全部喷嘴一起工作</source>
-        <translation>Tous les injecteurs ensemble</translation>
+        <translation>Injecteurs tous ensemble</translation>
     </message>
     <message>
         <source>开始</source>
@@ -1813,7 +1813,7 @@
     </message>
     <message>
         <source>使能行驶自动标定</source>
-        <translation>Activer autocalibrage en roulant</translation>
+        <translation>Autocalibrage en roulant</translation>
     </message>
     <message>
         <source>行驶标定风格</source>
@@ -1829,7 +1829,7 @@
     </message>
     <message>
         <source>行驶标定范围</source>
-        <translation>Plage de calibrage en roulant</translation>
+        <translation>Plage calibrage en roulant</translation>
     </message>
     <message>
         <source>±25</source>
@@ -1953,11 +1953,11 @@
     </message>
     <message>
         <source>MAP表头修改</source>
-        <translation>Modifier axes carte</translation>
+        <translation>Modifier axes</translation>
     </message>
     <message>
         <source>图配置文件</source>
-        <translation>Dégradé de couleurs</translation>
+        <translation>Dégradé</translation>
     </message>
     <message>
         <source>燃气系统诊断</source>
@@ -1965,7 +1965,7 @@
     </message>
     <message>
         <source>严重故障转油</source>
-        <translation>Essence sur défaut grave</translation>
+        <translation>Déf. grave : essence</translation>
     </message>
     <message>
         <source>冻结帧</source>
@@ -2133,7 +2133,7 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation>Rétablir usine</translation>
+        <translation>Retour usine</translation>
     </message>
     <message>
         <source>清除数据</source>

@@ -705,7 +705,7 @@
     </message>
     <message>
         <source>喷油识别电压</source>
-        <translation>Tensione rilevamento iniettore</translation>
+        <translation>Tens. rilevamento iniettore</translation>
     </message>
     <message>
         <source>喷油嘴电压(V)</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>喷油驱动电压</source>
-        <translation>Tensione pilotaggio iniettore</translation>
+        <translation>Tens. pilotaggio iniettore</translation>
     </message>
     <message>
         <source>燃油喷射方式</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>燃油增加的喷油时间/ms</source>
-        <translation>Tempo iniezione aggiunta benzina (ms)</translation>
+        <translation>T. iniez. benzina agg. (ms)</translation>
     </message>
     <message>
         <source>燃油增加量/ms</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message>
         <source>喷阀低温补偿</source>
-        <translation>Compensazione iniettore a freddo</translation>
+        <translation>Compens. iniett. a freddo</translation>
     </message>
     <message>
         <source>禁止</source>
@@ -1333,11 +1333,11 @@
     </message>
     <message>
         <source>最小喷气脉宽减速(ms)</source>
-        <translation>Impulso min. gas, decel. (ms)</translation>
+        <translation>Imp. min. gas, decel. (ms)</translation>
     </message>
     <message>
         <source>最小喷气脉宽切换真空(bar)</source>
-        <translation>MAP cambio impulso min. (bar)</translation>
+        <translation>MAP camb. imp. min. (bar)</translation>
     </message>
     <message>
         <source>最大喷气脉宽(ms)</source>
@@ -1505,7 +1505,7 @@
     </message>
     <message>
         <source>识别时间/ms</source>
-        <translation>Tempo rilevamento (ms)</translation>
+        <translation>T. rilevamento (ms)</translation>
     </message>
     <message>
         <source>强度</source>
@@ -1517,11 +1517,11 @@
     </message>
     <message>
         <source>识别真空/bar</source>
-        <translation>Depressione di rilevamento (bar)</translation>
+        <translation>Depr. rilev. (bar)</translation>
     </message>
     <message>
         <source>热态气启动</source>
-        <translation>Avviamento a caldo a gas</translation>
+        <translation>Avvio caldo a gas</translation>
     </message>
     <message>
         <source>°C</source>
@@ -1529,7 +1529,7 @@
     </message>
     <message>
         <source>加气自识别</source>
-        <translation>Rilevamento rifornimento</translation>
+        <translation>Rileva pieno</translation>
     </message>
     <message>
         <source>双喷嘴</source>
@@ -1813,7 +1813,7 @@
     </message>
     <message>
         <source>使能行驶自动标定</source>
-        <translation>Attiva autocalibrazione su strada</translation>
+        <translation>Autocalib. su strada</translation>
     </message>
     <message>
         <source>行驶标定风格</source>
@@ -1829,7 +1829,7 @@
     </message>
     <message>
         <source>行驶标定范围</source>
-        <translation>Campo calibrazione su strada</translation>
+        <translation>Campo calibraz. su strada</translation>
     </message>
     <message>
         <source>±25</source>
@@ -1953,11 +1953,11 @@
     </message>
     <message>
         <source>MAP表头修改</source>
-        <translation>Modifica assi mappa</translation>
+        <translation>Modifica assi</translation>
     </message>
     <message>
         <source>图配置文件</source>
-        <translation>Sfumatura colori</translation>
+        <translation>Sfumatura</translation>
     </message>
     <message>
         <source>燃气系统诊断</source>
@@ -1965,7 +1965,7 @@
     </message>
     <message>
         <source>严重故障转油</source>
-        <translation>Benzina su guasto grave</translation>
+        <translation>Guasto grave: benzina</translation>
     </message>
     <message>
         <source>冻结帧</source>
@@ -2133,7 +2133,7 @@ Rapporto [%]: %2</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation>Ripristina fabbrica</translation>
+        <translation>Di fabbrica</translation>
     </message>
     <message>
         <source>清除数据</source>

@@ -1017,11 +1017,11 @@
     </message>
     <message>
         <source>转速范围</source>
-        <translation>Rango de RPM</translation>
+        <translation>Rango RPM</translation>
     </message>
     <message>
         <source>燃油增加的喷油时间/ms</source>
-        <translation>Tiempo inyección aporte gasolina (ms)</translation>
+        <translation>T. iny. aporte gasolina (ms)</translation>
     </message>
     <message>
         <source>燃油增加量/ms</source>
@@ -1285,7 +1285,7 @@
     </message>
     <message>
         <source>喷阀低温补偿</source>
-        <translation>Compensación inyector en frío</translation>
+        <translation>Compens. inyector en frío</translation>
     </message>
     <message>
         <source>禁止</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>最小喷气脉宽切换真空(bar)</source>
-        <translation>MAP cambio pulso mín. (bar)</translation>
+        <translation>MAP camb. p. mín. (bar)</translation>
     </message>
     <message>
         <source>最大喷气脉宽(ms)</source>
@@ -1505,7 +1505,7 @@
     </message>
     <message>
         <source>识别时间/ms</source>
-        <translation>Tiempo detección (ms)</translation>
+        <translation>T. detección (ms)</translation>
     </message>
     <message>
         <source>强度</source>
@@ -1517,11 +1517,11 @@
     </message>
     <message>
         <source>识别真空/bar</source>
-        <translation>Vacío de detección (bar)</translation>
+        <translation>Vacío det. (bar)</translation>
     </message>
     <message>
         <source>热态气启动</source>
-        <translation>Arranque caliente a gas</translation>
+        <translation>Arr. caliente a gas</translation>
     </message>
     <message>
         <source>°C</source>
@@ -1529,7 +1529,7 @@
     </message>
     <message>
         <source>加气自识别</source>
-        <translation>Detección de repostaje</translation>
+        <translation>Detec. repostaje</translation>
     </message>
     <message>
         <source>双喷嘴</source>
@@ -1797,7 +1797,7 @@
     </message>
     <message>
         <source>全部喷嘴一起工作</source>
-        <translation>Todos los inyectores juntos</translation>
+        <translation>Inyectores todos juntos</translation>
     </message>
     <message>
         <source>开始</source>
@@ -1813,11 +1813,11 @@
     </message>
     <message>
         <source>使能行驶自动标定</source>
-        <translation>Activar autocalibración en marcha</translation>
+        <translation>Autocalib. en marcha</translation>
     </message>
     <message>
         <source>行驶标定风格</source>
-        <translation>Estilo de calibración en marcha</translation>
+        <translation>Estilo calibración en marcha</translation>
     </message>
     <message>
         <source>偏稀</source>
@@ -1829,7 +1829,7 @@
     </message>
     <message>
         <source>行驶标定范围</source>
-        <translation>Rango de calibración en marcha</translation>
+        <translation>Rango calibr. en marcha</translation>
     </message>
     <message>
         <source>±25</source>
@@ -1873,7 +1873,7 @@
     </message>
     <message>
         <source>全段偏移(ms）</source>
-        <translation>Desplazamiento global (ms)</translation>
+        <translation>Offset global (ms)</translation>
     </message>
     <message>
         <source>脉宽比例</source>
@@ -1953,11 +1953,11 @@
     </message>
     <message>
         <source>MAP表头修改</source>
-        <translation>Editar ejes del mapa</translation>
+        <translation>Editar ejes</translation>
     </message>
     <message>
         <source>图配置文件</source>
-        <translation>Sombreado de color</translation>
+        <translation>Sombreado</translation>
     </message>
     <message>
         <source>燃气系统诊断</source>
@@ -1965,7 +1965,7 @@
     </message>
     <message>
         <source>严重故障转油</source>
-        <translation>Gasolina en fallo grave</translation>
+        <translation>Fallo grave: gasol.</translation>
     </message>
     <message>
         <source>冻结帧</source>
@@ -2133,7 +2133,7 @@ Relación [%]: %2</translation>
     </message>
     <message>
         <source>恢复出厂</source>
-        <translation>Restaurar fábrica</translation>
+        <translation>Rest. fábrica</translation>
     </message>
     <message>
         <source>清除数据</source>
