@@ -5,27 +5,27 @@
     <name>BootloaderSettings</name>
     <message>
         <source>未找到引导程序设置文件 %1，无法下载固件。</source>
-        <translation>Fichier de réglages du chargeur d'amorçage %1 introuvable ; impossible de télécharger le firmware.</translation>
+        <translation>Fichier de réglages du chargeur d&apos;amorçage %1 introuvable&#xa0;; impossible de télécharger le firmware.</translation>
     </message>
     <message>
         <source>无法读取引导程序设置文件 %1，无法下载固件。</source>
-        <translation>Impossible de lire le fichier de réglages du chargeur d'amorçage %1 ; impossible de télécharger le firmware.</translation>
+        <translation>Impossible de lire le fichier de réglages du chargeur d&apos;amorçage %1&#xa0;; impossible de télécharger le firmware.</translation>
     </message>
     <message>
         <source>引导程序设置文件 %1 中缺少 BOOTLOADER/%2，无法下载固件。</source>
-        <translation>Il manque BOOTLOADER/%2 dans le fichier de réglages du chargeur d'amorçage %1 ; impossible de télécharger le firmware.</translation>
+        <translation>Il manque BOOTLOADER/%2 dans le fichier de réglages du chargeur d&apos;amorçage %1&#xa0;; impossible de télécharger le firmware.</translation>
     </message>
     <message>
         <source>引导程序设置文件 %1 无效：%2</source>
-        <translation>Fichier de réglages du chargeur d'amorçage %1 non valide : %2</translation>
+        <translation>Fichier de réglages du chargeur d&apos;amorçage %1 non valide&#xa0;: %2</translation>
     </message>
     <message>
         <source>密钥规则 keyRule 为空或步骤过多。</source>
-        <translation>La règle de clé keyRule est vide ou a trop d'étapes.</translation>
+        <translation>La règle de clé keyRule est vide ou a trop d&apos;étapes.</translation>
     </message>
     <message>
         <source>密钥规则 keyRule 的第 %1 步无效。</source>
-        <translation>L'étape %1 de la règle de clé keyRule n'est pas valide.</translation>
+        <translation>L&apos;étape %1 de la règle de clé keyRule n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>结束标记 endMarker 必须是 8 个字节（16 个十六进制数字）。</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>未开始下载，ECU 未作任何改动。</source>
-        <translation>Le téléchargement n'a pas commencé ; rien n'a été modifié dans le calculateur.</translation>
+        <translation>Le téléchargement n&apos;a pas commencé&#xa0;; rien n&apos;a été modifié dans le calculateur.</translation>
     </message>
     <message>
         <source>建立通信中...</source>
@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>通信失败，请确认设备状态！</source>
-        <translation>Échec de la communication. Vérifiez l'appareil !</translation>
+        <translation>Échec de la communication. Vérifiez l&apos;appareil&#xa0;!</translation>
     </message>
     <message>
         <source>下位机响应超时，请重新下载！</source>
-        <translation>Le calculateur n'a pas répondu à temps. Recommencez le téléchargement !</translation>
+        <translation>Le calculateur n&apos;a pas répondu à temps. Recommencez le téléchargement&#xa0;!</translation>
     </message>
     <message>
         <source>建立通信...</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>获取访问权限失败!</source>
-        <translation>Accès refusé !</translation>
+        <translation>Accès refusé&#xa0;!</translation>
     </message>
     <message>
         <source>正在擦除FLASH，请稍等...</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>固件映像读取失败，下载已中止，ECU 中的程序不完整，请重新下载！</source>
-        <translation>Échec de la lecture de l'image du firmware. Le téléchargement a été arrêté et le programme du calculateur est incomplet. Recommencez le téléchargement !</translation>
+        <translation>Échec de la lecture de l&apos;image du firmware. Le téléchargement a été arrêté et le programme du calculateur est incomplet. Recommencez le téléchargement&#xa0;!</translation>
     </message>
     <message>
         <source>JIESHU...</source>
@@ -99,15 +99,15 @@
     </message>
     <message>
         <source>数据流程异常！</source>
-        <translation>Erreur de séquence des données !</translation>
+        <translation>Erreur de séquence des données&#xa0;!</translation>
     </message>
     <message>
         <source>数据传输异常！</source>
-        <translation>Erreur de transmission des données !</translation>
+        <translation>Erreur de transmission des données&#xa0;!</translation>
     </message>
     <message>
         <source>下位机提示异常: </source>
-        <translation>Le calculateur a signalé l'erreur : </translation>
+        <translation>Le calculateur a signalé l&apos;erreur&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>地址必须是 0 到 FFFFFFFF 的十六进制数。</source>
-        <translation>L'adresse doit être un nombre hexadécimal de 0 à FFFFFFFF.</translation>
+        <translation>L&apos;adresse doit être un nombre hexadécimal de 0 à FFFFFFFF.</translation>
     </message>
     <message>
         <source>数值必须是 0 到 FFFFFFFF 的十六进制数。</source>
@@ -228,7 +228,7 @@
     <name>ChartView</name>
     <message>
         <source>脉宽</source>
-        <translation>Largeur d'impulsion</translation>
+        <translation>Largeur d&apos;impulsion</translation>
     </message>
     <message>
         <source>修正</source>
@@ -253,19 +253,19 @@
     <name>FirmwareFileReader</name>
     <message>
         <source>无法打开固件文件：%1</source>
-        <translation>Impossible d'ouvrir le fichier firmware : %1</translation>
+        <translation>Impossible d&apos;ouvrir le fichier firmware&#xa0;: %1</translation>
     </message>
     <message>
         <source>不支持的固件文件类型：%1（只能使用 .s19 或 .fw 文件）</source>
-        <translation>Type de fichier firmware non pris en charge : %1 (utilisez un fichier .s19 ou .fw)</translation>
+        <translation>Type de fichier firmware non pris en charge&#xa0;: %1 (utilisez un fichier .s19 ou .fw)</translation>
     </message>
     <message>
         <source>无法写入中间映像文件：%1</source>
-        <translation>Impossible d'écrire le fichier image intermédiaire : %1</translation>
+        <translation>Impossible d&apos;écrire le fichier image intermédiaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>固件文件第 %1 行格式错误。</source>
-        <translation>Fichier firmware, ligne %1 : format incorrect.</translation>
+        <translation>Fichier firmware, ligne %1&#xa0;: format incorrect.</translation>
     </message>
     <message>
         <source>固件文件第 %1 行含有非十六进制字符。</source>
@@ -273,39 +273,39 @@
     </message>
     <message>
         <source>固件文件第 %1 行校验和错误。</source>
-        <translation>Fichier firmware, ligne %1 : erreur de somme de contrôle.</translation>
+        <translation>Fichier firmware, ligne %1&#xa0;: erreur de somme de contrôle.</translation>
     </message>
     <message>
         <source>固件文件第 %1 行的地址超出范围。</source>
-        <translation>Fichier firmware, ligne %1 : adresse hors plage.</translation>
+        <translation>Fichier firmware, ligne %1&#xa0;: adresse hors plage.</translation>
     </message>
     <message>
         <source>固件文件过大：%1</source>
-        <translation>Fichier firmware trop volumineux : %1</translation>
+        <translation>Fichier firmware trop volumineux&#xa0;: %1</translation>
     </message>
     <message>
         <source>固件文件中没有程序数据：%1</source>
-        <translation>Le fichier firmware ne contient aucune donnée de programme : %1</translation>
+        <translation>Le fichier firmware ne contient aucune donnée de programme&#xa0;: %1</translation>
     </message>
     <message>
         <source>固件文件第 %1 行无法解码为有效的映像行。</source>
-        <translation>La ligne %1 du fichier firmware ne se décode pas en une ligne d'image valide.</translation>
+        <translation>La ligne %1 du fichier firmware ne se décode pas en une ligne d&apos;image valide.</translation>
     </message>
     <message>
         <source>固件文件第 %1 行的数据块过长（超过 %2 字节）。</source>
-        <translation>Fichier firmware, ligne %1 : bloc de données trop long (plus de %2 octets).</translation>
+        <translation>Fichier firmware, ligne %1&#xa0;: bloc de données trop long (plus de %2 octets).</translation>
     </message>
     <message>
         <source>固件文件第 %1 行之后缺少数据行。</source>
-        <translation>Fichier firmware : lignes de données manquantes après la ligne %1.</translation>
+        <translation>Fichier firmware&#xa0;: lignes de données manquantes après la ligne %1.</translation>
     </message>
     <message>
         <source>固件文件中地址 %1 处的数据不在 FLASH 擦除范围（%2 至 %3）内。</source>
-        <translation>Fichier firmware : les données à l'adresse %1 sont hors de la plage d'effacement de la flash (%2 à %3).</translation>
+        <translation>Fichier firmware&#xa0;: les données à l&apos;adresse %1 sont hors de la plage d&apos;effacement de la flash (%2 à %3).</translation>
     </message>
     <message>
         <source>固件文件第 %1 行的地址与前面的数据重叠。</source>
-        <translation>Fichier firmware, ligne %1 : l'adresse chevauche des données précédentes.</translation>
+        <translation>Fichier firmware, ligne %1&#xa0;: l&apos;adresse chevauche des données précédentes.</translation>
     </message>
 </context>
 <context>
@@ -319,7 +319,7 @@
     <name>GasDiaDlg</name>
     <message>
         <source>故障转油设定</source>
-        <translation>Défauts qui passent à l'essence</translation>
+        <translation>Défauts qui passent à l&apos;essence</translation>
     </message>
     <message>
         <source>燃气喷嘴故障</source>
@@ -390,11 +390,11 @@
     </message>
     <message>
         <source>无法写入</source>
-        <translation>Impossible d'écrire la clé </translation>
+        <translation>Impossible d&apos;écrire la clé </translation>
     </message>
     <message>
         <source>键. 缺少权限?</source>
-        <translation>. Droits insuffisants ?</translation>
+        <translation>. Droits insuffisants&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>喷射时间 [ms]</source>
-        <translation>Temps d'injection [ms]</translation>
+        <translation>Temps d&apos;injection [ms]</translation>
     </message>
     <message>
         <source>P1</source>
@@ -597,15 +597,15 @@
     </message>
     <message>
         <source>载入设定</source>
-        <translation>Charger réglages</translation>
+        <translation>Charger régl.</translation>
     </message>
     <message>
         <source>保存设定</source>
-        <translation>Enregistrer réglages</translation>
+        <translation>Enreg. régl.</translation>
     </message>
     <message>
         <source>出厂设定</source>
-        <translation>Réglages d'usine</translation>
+        <translation>Réglages usine</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>发动机缸序</source>
-        <translation>Ordre d'allumage</translation>
+        <translation>Ordre d&apos;allumage</translation>
     </message>
     <message>
         <source>重新计算</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>仿真步长</source>
-        <translation>Pas d'émulation</translation>
+        <translation>Pas d&apos;émulation</translation>
     </message>
     <message>
         <source>仿真增加延迟</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>转为燃油设置</source>
-        <translation>Passage à l'essence</translation>
+        <translation>Passage à l&apos;essence</translation>
     </message>
     <message>
         <source>最小转速/rpm</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>燃油增加设置</source>
-        <translation>Ajout d'essence</translation>
+        <translation>Ajout d&apos;essence</translation>
     </message>
     <message>
         <source>高速运行模式</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>当前车速/KMH：</source>
-        <translation>Vitesse véhicule (km/h) :</translation>
+        <translation>Vitesse véhicule (km/h)&#xa0;:</translation>
     </message>
     <message>
         <source>---</source>
@@ -1181,7 +1181,7 @@
     </message>
     <message>
         <source>喷嘴类型</source>
-        <translation>Type d'injecteur</translation>
+        <translation>Type d&apos;injecteur</translation>
     </message>
     <message>
         <source>Zelvar 1 Ohm</source>
@@ -1381,7 +1381,7 @@
     </message>
     <message>
         <source>当前气量：</source>
-        <translation>Niveau actuel :</translation>
+        <translation>Niveau actuel&#xa0;:</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1416,8 +1416,8 @@
         <translation>I4</translation>
     </message>
     <message>
-        <source>font: 12pt "Times New Roman";</source>
-        <translation>font: 12pt "Times New Roman";</translation>
+        <source>font: 12pt &quot;Times New Roman&quot;;</source>
+        <translation>font: 12pt &quot;Times New Roman&quot;;</translation>
     </message>
     <message>
         <source>I5</source>
@@ -1497,7 +1497,7 @@
     </message>
     <message>
         <source>加速加浓</source>
-        <translation>Enrichissement à l'accélération</translation>
+        <translation>Enrichissement à l&apos;accélération</translation>
     </message>
     <message>
         <source>使能</source>
@@ -1549,7 +1549,7 @@
     </message>
     <message>
         <source>服务设定</source>
-        <translation>Réglages d'entretien</translation>
+        <translation>Réglages d&apos;entretien</translation>
     </message>
     <message>
         <source>燃气运行时间（h:m:s）</source>
@@ -1557,7 +1557,7 @@
     </message>
     <message>
         <source>燃油运行时间（h:m:s）</source>
-        <translation>Temps à l'essence (h:m:s)</translation>
+        <translation>Temps à l&apos;essence (h:m:s)</translation>
     </message>
     <message>
         <source>清除</source>
@@ -1565,7 +1565,7 @@
     </message>
     <message>
         <source>服务设置</source>
-        <translation>Intervalle d'entretien</translation>
+        <translation>Intervalle d&apos;entretien</translation>
     </message>
     <message>
         <source>不设定</source>
@@ -1685,7 +1685,7 @@
     </message>
     <message>
         <source>清除指令类型</source>
-        <translation>Type d'effacement</translation>
+        <translation>Type d&apos;effacement</translation>
     </message>
     <message>
         <source>类型1</source>
@@ -1761,7 +1761,7 @@
     </message>
     <message>
         <source>清除故障码1：P</source>
-        <translation>Effacer code 1 : P</translation>
+        <translation>Effacer code 1&#xa0;: P</translation>
     </message>
     <message>
         <source>写入</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>清除故障码2：P</source>
-        <translation>Effacer code 2 : P</translation>
+        <translation>Effacer code 2&#xa0;: P</translation>
     </message>
     <message>
         <source>故障码信息</source>
@@ -1877,7 +1877,7 @@
     </message>
     <message>
         <source>脉宽比例</source>
-        <translation>Rapport d'impulsion</translation>
+        <translation>Rapport d&apos;impulsion</translation>
     </message>
     <message>
         <source>脉宽修正</source>
@@ -1965,7 +1965,7 @@
     </message>
     <message>
         <source>严重故障转油</source>
-        <translation>Déf. grave : essence</translation>
+        <translation>Déf. grave&#xa0;: essence</translation>
     </message>
     <message>
         <source>冻结帧</source>
@@ -2066,8 +2066,8 @@
     <message>
         <source>脉宽[ms]:%1
 比例[%]:%2</source>
-        <translation>Impulsion [ms] : %1
-Rapport [%] : %2</translation>
+        <translation>Impulsion [ms]&#xa0;: %1
+Rapport [%]&#xa0;: %2</translation>
     </message>
     <message>
         <source>修正[ms]</source>
@@ -2076,8 +2076,8 @@ Rapport [%] : %2</translation>
     <message>
         <source>脉宽[ms]:%1
 修正[ms]:%2</source>
-        <translation>Impulsion [ms] : %1
-Correction [ms] : %2</translation>
+        <translation>Impulsion [ms]&#xa0;: %1
+Correction [ms]&#xa0;: %2</translation>
     </message>
     <message>
         <source>燃气压力[bar]</source>
@@ -2090,8 +2090,8 @@ Correction [ms] : %2</translation>
     <message>
         <source>燃气压力[bar]:%1
 修正[%]:%2</source>
-        <translation>Pression gaz [bar] : %1
-Correction [%] : %2</translation>
+        <translation>Pression gaz [bar]&#xa0;: %1
+Correction [%]&#xa0;: %2</translation>
     </message>
     <message>
         <source>气温[℃]</source>
@@ -2100,8 +2100,8 @@ Correction [%] : %2</translation>
     <message>
         <source>气温[℃]:%1
 修正[%]:%2</source>
-        <translation>Temp. gaz [℃] : %1
-Correction [%] : %2</translation>
+        <translation>Temp. gaz [℃]&#xa0;: %1
+Correction [%]&#xa0;: %2</translation>
     </message>
     <message>
         <source>水温[℃]</source>
@@ -2110,8 +2110,8 @@ Correction [%] : %2</translation>
     <message>
         <source>水温[℃]:%1
 修正[%]:%2</source>
-        <translation>Temp. eau [℃] : %1
-Correction [%] : %2</translation>
+        <translation>Temp. eau [℃]&#xa0;: %1
+Correction [%]&#xa0;: %2</translation>
     </message>
     <message>
         <source>轨压[V]</source>
@@ -2120,8 +2120,8 @@ Correction [%] : %2</translation>
     <message>
         <source>轨压[V]:%1
 比例[%]:%2</source>
-        <translation>Pression rampe [V] : %1
-Rapport [%] : %2</translation>
+        <translation>Pression rampe [V]&#xa0;: %1
+Rapport [%]&#xa0;: %2</translation>
     </message>
     <message>
         <source>sco files (*.sco)</source>
@@ -2193,7 +2193,7 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>语言设置无法保存。</source>
-        <translation>Impossible d'enregistrer le réglage de la langue.</translation>
+        <translation>Impossible d&apos;enregistrer le réglage de la langue.</translation>
     </message>
     <message>
         <source>程序无法重新启动。新的语言将在下次启动程序时生效。</source>
@@ -2205,35 +2205,35 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>无法写入示波器记录：%1</source>
-        <translation>Impossible d'écrire l'enregistrement de l'oscilloscope : %1</translation>
+        <translation>Impossible d&apos;écrire l&apos;enregistrement de l&apos;oscilloscope&#xa0;: %1</translation>
     </message>
     <message>
         <source>无法读取示波器记录：%1</source>
-        <translation>Impossible de lire l'enregistrement de l'oscilloscope : %1</translation>
+        <translation>Impossible de lire l&apos;enregistrement de l&apos;oscilloscope&#xa0;: %1</translation>
     </message>
     <message>
         <source>文件太大，不是示波器记录（最大 %1 MB）。</source>
-        <translation>Le fichier est trop volumineux pour un enregistrement de l'oscilloscope (maximum %1 Mo).</translation>
+        <translation>Le fichier est trop volumineux pour un enregistrement de l&apos;oscilloscope (maximum %1 Mo).</translation>
     </message>
     <message>
         <source>文件的通道太多，不是示波器记录（最多 %1 个）。</source>
-        <translation>Le fichier a trop de canaux pour un enregistrement de l'oscilloscope (maximum %1).</translation>
+        <translation>Le fichier a trop de canaux pour un enregistrement de l&apos;oscilloscope (maximum %1).</translation>
     </message>
     <message>
         <source>一个通道的数值太多，不是示波器记录（最多 %1 个）。</source>
-        <translation>Un canal contient trop de valeurs pour un enregistrement de l'oscilloscope (maximum %1).</translation>
+        <translation>Un canal contient trop de valeurs pour un enregistrement de l&apos;oscilloscope (maximum %1).</translation>
     </message>
     <message>
         <source>文件不是示波器记录。</source>
-        <translation>Le fichier n'est pas un enregistrement de l'oscilloscope.</translation>
+        <translation>Le fichier n&apos;est pas un enregistrement de l&apos;oscilloscope.</translation>
     </message>
     <message>
         <source>请确定发动机转速稳定在2500~3000RPM，水温达到60度，并关闭空调、雨刮、大灯！</source>
-        <translation>Vérifiez que le régime moteur est stable entre 2500~3000 RPM, que l'eau a atteint 60 °C et que la climatisation, les essuie-glaces et les phares sont éteints !</translation>
+        <translation>Vérifiez que le régime moteur est stable entre 2500~3000 RPM, que l&apos;eau a atteint 60 °C et que la climatisation, les essuie-glaces et les phares sont éteints&#xa0;!</translation>
     </message>
     <message>
         <source>请确定发动机工作于怠速状态，水温达到60度，并关闭空调、雨刮、大灯！</source>
-        <translation>Vérifiez que le moteur tourne au ralenti, que l'eau a atteint 60 °C et que la climatisation, les essuie-glaces et les phares sont éteints !</translation>
+        <translation>Vérifiez que le moteur tourne au ralenti, que l&apos;eau a atteint 60 °C et que la climatisation, les essuie-glaces et les phares sont éteints&#xa0;!</translation>
     </message>
     <message>
         <source>提示</source>
@@ -2241,31 +2241,31 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>怠速自动标定完成，请根据发动机运行工况进行下一步的曲线标定和MAP标定！</source>
-        <translation>Autocalibrage au ralenti terminé. Calibrez ensuite les courbes et les cartes selon les conditions de fonctionnement du moteur !</translation>
+        <translation>Autocalibrage au ralenti terminé. Calibrez ensuite les courbes et les cartes selon les conditions de fonctionnement du moteur&#xa0;!</translation>
     </message>
     <message>
         <source>请确定发动机转速是否在2500~3000RPM范围内！</source>
-        <translation>Vérifiez que le régime moteur est entre 2500~3000 RPM !</translation>
+        <translation>Vérifiez que le régime moteur est entre 2500~3000 RPM&#xa0;!</translation>
     </message>
     <message>
         <source>请确定发动机转速是否在处于怠速！</source>
-        <translation>Vérifiez que le moteur est au ralenti !</translation>
+        <translation>Vérifiez que le moteur est au ralenti&#xa0;!</translation>
     </message>
     <message>
         <source>请确定发动机负荷（歧管压力）是否合理！</source>
-        <translation>Vérifiez que la charge moteur (pression collecteur) est plausible !</translation>
+        <translation>Vérifiez que la charge moteur (pression collecteur) est plausible&#xa0;!</translation>
     </message>
     <message>
         <source>燃气压力低于最小压力！</source>
-        <translation>Pression gaz inférieure au minimum !</translation>
+        <translation>Pression gaz inférieure au minimum&#xa0;!</translation>
     </message>
     <message>
         <source>燃气系统故障！</source>
-        <translation>Défaut du système gaz !</translation>
+        <translation>Défaut du système gaz&#xa0;!</translation>
     </message>
     <message>
         <source>水温低于60度!</source>
-        <translation>Eau sous 60 °C !</translation>
+        <translation>Eau sous 60 °C&#xa0;!</translation>
     </message>
     <message>
         <source>警告</source>
@@ -2285,11 +2285,11 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>加浓系数：</source>
-        <translation>Facteur d'enrichissement :</translation>
+        <translation>Facteur d&apos;enrichissement&#xa0;:</translation>
     </message>
     <message>
         <source>减稀系数：</source>
-        <translation>Facteur d'appauvrissement :</translation>
+        <translation>Facteur d&apos;appauvrissement&#xa0;:</translation>
     </message>
     <message>
         <source>负荷修正B2</source>
@@ -2309,11 +2309,11 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>更改喷射方式需要先将系统转为燃油，是否确认更改？</source>
-        <translation>Changer le mode d'injection fait d'abord passer le système à l'essence. Le changer ?</translation>
+        <translation>Changer le mode d&apos;injection fait d&apos;abord passer le système à l&apos;essence. Le changer&#xa0;?</translation>
     </message>
     <message>
         <source>计算缸序需要先将系统转为燃油，是否确认更改？</source>
-        <translation>Calculer l'ordre d'allumage fait d'abord passer le système à l'essence. Continuer ?</translation>
+        <translation>Calculer l&apos;ordre d&apos;allumage fait d&apos;abord passer le système à l&apos;essence. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>处理进度</source>
@@ -2373,7 +2373,7 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>清除速度</source>
-        <translation>Vitesse d'effacement</translation>
+        <translation>Vitesse d&apos;effacement</translation>
     </message>
     <message>
         <source>故障码应为 P 加四位十六进制数字（如 P0420），或一至四位十六进制数字（如 0420）。</source>
@@ -2393,19 +2393,19 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>ECU未连接或数据尚未读取完毕，请连接ECU后再试！</source>
-        <translation>Le calculateur n'est pas connecté ou ses données n'ont pas été entièrement lues. Connectez le calculateur et réessayez !</translation>
+        <translation>Le calculateur n&apos;est pas connecté ou ses données n&apos;ont pas été entièrement lues. Connectez le calculateur et réessayez&#xa0;!</translation>
     </message>
     <message>
         <source>%1 已存在。要替换它吗？</source>
-        <translation>%1 existe déjà. Le remplacer ?</translation>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>无法保存参数设定文件：%1</source>
-        <translation>Impossible d'enregistrer le fichier de paramètres : %1</translation>
+        <translation>Impossible d&apos;enregistrer le fichier de paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>无法读取参数设定文件，或文件中没有有效的设定：%1</source>
-        <translation>Impossible de lire le fichier de paramètres, ou il ne contient aucun réglage valide : %1</translation>
+        <translation>Impossible de lire le fichier de paramètres, ou il ne contient aucun réglage valide&#xa0;: %1</translation>
     </message>
     <message>
         <source>载入设定中</source>
@@ -2413,11 +2413,11 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>确定恢复出厂设定吗？</source>
-        <translation>Rétablir les réglages d'usine ?</translation>
+        <translation>Rétablir les réglages d&apos;usine&#xa0;?</translation>
     </message>
     <message>
         <source>载入出厂设定中</source>
-        <translation>Chargement des réglages d'usine</translation>
+        <translation>Chargement des réglages d&apos;usine</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -2429,7 +2429,7 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>将序列号 %1 写入ECU？</source>
-        <translation>Écrire le numéro de série %1 dans le calculateur ?</translation>
+        <translation>Écrire le numéro de série %1 dans le calculateur&#xa0;?</translation>
     </message>
     <message>
         <source>增压</source>
@@ -2445,11 +2445,11 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>单点火线圈</source>
-        <translation>Bobine d'allumage simple</translation>
+        <translation>Bobine d&apos;allumage simple</translation>
     </message>
     <message>
         <source>双点火线圈</source>
-        <translation>Bobine d'allumage double</translation>
+        <translation>Bobine d&apos;allumage double</translation>
     </message>
     <message>
         <source>转速传感器3</source>
@@ -2577,11 +2577,11 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>user：</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>password：</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2597,7 +2597,7 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2621,35 +2621,35 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>User name cannot be empty!</source>
-        <translation>Le nom d'utilisateur ne peut pas être vide !</translation>
+        <translation>Le nom d&apos;utilisateur ne peut pas être vide&#xa0;!</translation>
     </message>
     <message>
         <source>Password cannot be empty!</source>
-        <translation>Le mot de passe ne peut pas être vide !</translation>
+        <translation>Le mot de passe ne peut pas être vide&#xa0;!</translation>
     </message>
     <message>
         <source>User name or password error!</source>
-        <translation>Nom d'utilisateur ou mot de passe incorrect !</translation>
+        <translation>Nom d&apos;utilisateur ou mot de passe incorrect&#xa0;!</translation>
     </message>
     <message>
         <source>Password error!</source>
-        <translation>Mot de passe incorrect !</translation>
+        <translation>Mot de passe incorrect&#xa0;!</translation>
     </message>
     <message>
         <source>The ECU is not connected: nothing was written.</source>
-        <translation>Le calculateur n'est pas connecté : rien n'a été écrit.</translation>
+        <translation>Le calculateur n&apos;est pas connecté&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>This ECU keeps no CAL ID and CVN: nothing was written.</source>
-        <translation>Ce calculateur n'a ni CAL ID ni CVN : rien n'a été écrit.</translation>
+        <translation>Ce calculateur n&apos;a ni CAL ID ni CVN&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>CVN must be a number from 0 to 4294967295!</source>
-        <translation>Le CVN doit être un nombre de 0 à 4294967295 !</translation>
+        <translation>Le CVN doit être un nombre de 0 à 4294967295&#xa0;!</translation>
     </message>
     <message>
         <source>CAL ID takes at most %1 characters!</source>
-        <translation>Le CAL ID accepte au plus %1 caractères !</translation>
+        <translation>Le CAL ID accepte au plus %1 caractères&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2690,7 +2690,7 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>状态信息：</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>n.a.</source>
@@ -2706,11 +2706,11 @@ Rapport [%] : %2</translation>
     </message>
     <message>
         <source>请选择程序文件！</source>
-        <translation>Choisissez un fichier programme !</translation>
+        <translation>Choisissez un fichier programme&#xa0;!</translation>
     </message>
     <message>
         <source>正在下载程序，关闭将终止下载！</source>
-        <translation>Un téléchargement est en cours ; fermer la fenêtre l'arrête !</translation>
+        <translation>Un téléchargement est en cours&#xa0;; fermer la fenêtre l&apos;arrête&#xa0;!</translation>
     </message>
 </context>
 <context>

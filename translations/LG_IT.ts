@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>固件映像读取失败，下载已中止，ECU 中的程序不完整，请重新下载！</source>
-        <translation>Lettura dell'immagine firmware fallita. Il download è stato interrotto e il programma nella centralina è incompleto. Ripetere il download!</translation>
+        <translation>Lettura dell&apos;immagine firmware fallita. Il download è stato interrotto e il programma nella centralina è incompleto. Ripetere il download!</translation>
     </message>
     <message>
         <source>JIESHU...</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>下位机提示异常: </source>
-        <translation>La centralina ha segnalato l'errore: </translation>
+        <translation>La centralina ha segnalato l&apos;errore: </translation>
     </message>
 </context>
 <context>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>地址必须是 0 到 FFFFFFFF 的十六进制数。</source>
-        <translation>L'indirizzo deve essere un numero esadecimale da 0 a FFFFFFFF.</translation>
+        <translation>L&apos;indirizzo deve essere un numero esadecimale da 0 a FFFFFFFF.</translation>
     </message>
     <message>
         <source>数值必须是 0 到 FFFFFFFF 的十六进制数。</source>
@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>固件文件中地址 %1 处的数据不在 FLASH 擦除范围（%2 至 %3）内。</source>
-        <translation>File firmware: i dati all'indirizzo %1 sono fuori dal campo di cancellazione flash (da %2 a %3).</translation>
+        <translation>File firmware: i dati all&apos;indirizzo %1 sono fuori dal campo di cancellazione flash (da %2 a %3).</translation>
     </message>
     <message>
         <source>固件文件第 %1 行的地址与前面的数据重叠。</source>
-        <translation>File firmware, riga %1: l'indirizzo si sovrappone a dati precedenti.</translation>
+        <translation>File firmware, riga %1: l&apos;indirizzo si sovrappone a dati precedenti.</translation>
     </message>
 </context>
 <context>
@@ -597,15 +597,15 @@
     </message>
     <message>
         <source>载入设定</source>
-        <translation>Carica impostaz.</translation>
+        <translation>Carica impost.</translation>
     </message>
     <message>
         <source>保存设定</source>
-        <translation>Salva impostaz.</translation>
+        <translation>Salva impost.</translation>
     </message>
     <message>
         <source>出厂设定</source>
-        <translation>Impostaz. fabbrica</translation>
+        <translation>Imp. fabbrica</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>启动介入</source>
-        <translation>All'avviamento</translation>
+        <translation>All&apos;avviamento</translation>
     </message>
     <message>
         <source>点火提前类型</source>
@@ -1416,8 +1416,8 @@
         <translation>I4</translation>
     </message>
     <message>
-        <source>font: 12pt "Times New Roman";</source>
-        <translation>font: 12pt "Times New Roman";</translation>
+        <source>font: 12pt &quot;Times New Roman&quot;;</source>
+        <translation>font: 12pt &quot;Times New Roman&quot;;</translation>
     </message>
     <message>
         <source>I5</source>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
         <source>上电介入</source>
-        <translation>All'accensione</translation>
+        <translation>All&apos;accensione</translation>
     </message>
     <message>
         <source>OBD间隔时间（ms）</source>
@@ -2193,7 +2193,7 @@ Rapporto [%]: %2</translation>
     </message>
     <message>
         <source>语言设置无法保存。</source>
-        <translation>Impossibile salvare l'impostazione della lingua.</translation>
+        <translation>Impossibile salvare l&apos;impostazione della lingua.</translation>
     </message>
     <message>
         <source>程序无法重新启动。新的语言将在下次启动程序时生效。</source>
@@ -2205,35 +2205,35 @@ Rapporto [%]: %2</translation>
     </message>
     <message>
         <source>无法写入示波器记录：%1</source>
-        <translation>Impossibile scrivere la registrazione dell'oscilloscopio: %1</translation>
+        <translation>Impossibile scrivere la registrazione dell&apos;oscilloscopio: %1</translation>
     </message>
     <message>
         <source>无法读取示波器记录：%1</source>
-        <translation>Impossibile leggere la registrazione dell'oscilloscopio: %1</translation>
+        <translation>Impossibile leggere la registrazione dell&apos;oscilloscopio: %1</translation>
     </message>
     <message>
         <source>文件太大，不是示波器记录（最大 %1 MB）。</source>
-        <translation>Il file è troppo grande per una registrazione dell'oscilloscopio (massimo %1 MB).</translation>
+        <translation>Il file è troppo grande per una registrazione dell&apos;oscilloscopio (massimo %1 MB).</translation>
     </message>
     <message>
         <source>文件的通道太多，不是示波器记录（最多 %1 个）。</source>
-        <translation>Il file ha troppi canali per una registrazione dell'oscilloscopio (massimo %1).</translation>
+        <translation>Il file ha troppi canali per una registrazione dell&apos;oscilloscopio (massimo %1).</translation>
     </message>
     <message>
         <source>一个通道的数值太多，不是示波器记录（最多 %1 个）。</source>
-        <translation>Un canale ha troppi valori per una registrazione dell'oscilloscopio (massimo %1).</translation>
+        <translation>Un canale ha troppi valori per una registrazione dell&apos;oscilloscopio (massimo %1).</translation>
     </message>
     <message>
         <source>文件不是示波器记录。</source>
-        <translation>Il file non è una registrazione dell'oscilloscopio.</translation>
+        <translation>Il file non è una registrazione dell&apos;oscilloscopio.</translation>
     </message>
     <message>
         <source>请确定发动机转速稳定在2500~3000RPM，水温达到60度，并关闭空调、雨刮、大灯！</source>
-        <translation>Assicurarsi che i giri motore siano stabili a 2500~3000 RPM, che l'acqua abbia raggiunto 60 °C e che climatizzatore, tergicristalli e fari siano spenti!</translation>
+        <translation>Assicurarsi che i giri motore siano stabili a 2500~3000 RPM, che l&apos;acqua abbia raggiunto 60 °C e che climatizzatore, tergicristalli e fari siano spenti!</translation>
     </message>
     <message>
         <source>请确定发动机工作于怠速状态，水温达到60度，并关闭空调、雨刮、大灯！</source>
-        <translation>Assicurarsi che il motore sia al minimo, che l'acqua abbia raggiunto 60 °C e che climatizzatore, tergicristalli e fari siano spenti!</translation>
+        <translation>Assicurarsi che il motore sia al minimo, che l&apos;acqua abbia raggiunto 60 °C e che climatizzatore, tergicristalli e fari siano spenti!</translation>
     </message>
     <message>
         <source>提示</source>
@@ -2313,7 +2313,7 @@ Rapporto [%]: %2</translation>
     </message>
     <message>
         <source>计算缸序需要先将系统转为燃油，是否确认更改？</source>
-        <translation>Calcolare l'ordine di accensione porta prima il sistema a benzina. Continuare?</translation>
+        <translation>Calcolare l&apos;ordine di accensione porta prima il sistema a benzina. Continuare?</translation>
     </message>
     <message>
         <source>处理进度</source>

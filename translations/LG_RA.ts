@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>载入设定</source>
-        <translation>تحميل الإعدادات</translation>
+        <translation>تحميل إعدادات</translation>
     </message>
     <message>
         <source>保存设定</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>出厂设定</source>
-        <translation>إعدادات المصنع</translation>
+        <translation>ضبط المصنع</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>修正(%)</source>
-        <translation>تصحيح (%)</translation>
+        <translation>تصحيح %</translation>
     </message>
     <message>
         <source>Bank选择</source>
@@ -1416,8 +1416,8 @@
         <translation>I4</translation>
     </message>
     <message>
-        <source>font: 12pt "Times New Roman";</source>
-        <translation>font: 12pt "Times New Roman";</translation>
+        <source>font: 12pt &quot;Times New Roman&quot;;</source>
+        <translation>font: 12pt &quot;Times New Roman&quot;;</translation>
     </message>
     <message>
         <source>I5</source>

@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>extra-inj</source>
-        <translation>Доп. впрыск</translation>
+        <translation>Доп.впрыск</translation>
     </message>
     <message>
         <source>转   速</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>修正(%)</source>
-        <translation>Корр. (%)</translation>
+        <translation>Корр. %</translation>
     </message>
     <message>
         <source>Bank选择</source>
@@ -1416,8 +1416,8 @@
         <translation>I4</translation>
     </message>
     <message>
-        <source>font: 12pt "Times New Roman";</source>
-        <translation>font: 12pt "Times New Roman";</translation>
+        <source>font: 12pt &quot;Times New Roman&quot;;</source>
+        <translation>font: 12pt &quot;Times New Roman&quot;;</translation>
     </message>
     <message>
         <source>I5</source>

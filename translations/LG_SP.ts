@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>出厂设定</source>
-        <translation>Ajustes de fábrica</translation>
+        <translation>Ajustes fábrica</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -1416,8 +1416,8 @@
         <translation>I4</translation>
     </message>
     <message>
-        <source>font: 12pt "Times New Roman";</source>
-        <translation>font: 12pt "Times New Roman";</translation>
+        <source>font: 12pt &quot;Times New Roman&quot;;</source>
+        <translation>font: 12pt &quot;Times New Roman&quot;;</translation>
     </message>
     <message>
         <source>I5</source>

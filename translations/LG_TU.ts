@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>未开始下载，ECU 未作任何改动。</source>
-        <translation>Yükleme başlamadı; ECU'da hiçbir şey değişmedi.</translation>
+        <translation>Yükleme başlamadı; ECU&apos;da hiçbir şey değişmedi.</translation>
     </message>
     <message>
         <source>建立通信中...</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>固件映像读取失败，下载已中止，ECU 中的程序不完整，请重新下载！</source>
-        <translation>Yazılım imajı okunamadı. Yükleme durduruldu, ECU'daki program eksik. Yeniden yükleyin!</translation>
+        <translation>Yazılım imajı okunamadı. Yükleme durduruldu, ECU&apos;daki program eksik. Yeniden yükleyin!</translation>
     </message>
     <message>
         <source>JIESHU...</source>
@@ -1416,8 +1416,8 @@
         <translation>I4</translation>
     </message>
     <message>
-        <source>font: 12pt "Times New Roman";</source>
-        <translation>font: 12pt "Times New Roman";</translation>
+        <source>font: 12pt &quot;Times New Roman&quot;;</source>
+        <translation>font: 12pt &quot;Times New Roman&quot;;</translation>
     </message>
     <message>
         <source>I5</source>
@@ -2229,11 +2229,11 @@ Oran [%]: %2</translation>
     </message>
     <message>
         <source>请确定发动机转速稳定在2500~3000RPM，水温达到60度，并关闭空调、雨刮、大灯！</source>
-        <translation>Motor devrinin 2500~3000 RPM'de sabit olduğundan, su sıcaklığının 60 °C'ye ulaştığından ve klima, silecek ve farların kapalı olduğundan emin olun!</translation>
+        <translation>Motor devrinin 2500~3000 RPM&apos;de sabit olduğundan, su sıcaklığının 60 °C&apos;ye ulaştığından ve klima, silecek ve farların kapalı olduğundan emin olun!</translation>
     </message>
     <message>
         <source>请确定发动机工作于怠速状态，水温达到60度，并关闭空调、雨刮、大灯！</source>
-        <translation>Motorun rölantide çalıştığından, su sıcaklığının 60 °C'ye ulaştığından ve klima, silecek ve farların kapalı olduğundan emin olun!</translation>
+        <translation>Motorun rölantide çalıştığından, su sıcaklığının 60 °C&apos;ye ulaştığından ve klima, silecek ve farların kapalı olduğundan emin olun!</translation>
     </message>
     <message>
         <source>提示</source>
@@ -2265,7 +2265,7 @@ Oran [%]: %2</translation>
     </message>
     <message>
         <source>水温低于60度!</source>
-        <translation>Su sıcaklığı 60 °C'nin altında!</translation>
+        <translation>Su sıcaklığı 60 °C&apos;nin altında!</translation>
     </message>
     <message>
         <source>警告</source>
@@ -2393,7 +2393,7 @@ Oran [%]: %2</translation>
     </message>
     <message>
         <source>ECU未连接或数据尚未读取完毕，请连接ECU后再试！</source>
-        <translation>ECU bağlı değil veya verileri tamamen okunmadı. ECU'yu bağlayıp tekrar deneyin!</translation>
+        <translation>ECU bağlı değil veya verileri tamamen okunmadı. ECU&apos;yu bağlayıp tekrar deneyin!</translation>
     </message>
     <message>
         <source>%1 已存在。要替换它吗？</source>
@@ -2429,7 +2429,7 @@ Oran [%]: %2</translation>
     </message>
     <message>
         <source>将序列号 %1 写入ECU？</source>
-        <translation>Seri numarası %1 ECU'ya yazılsın mı?</translation>
+        <translation>Seri numarası %1 ECU&apos;ya yazılsın mı?</translation>
     </message>
     <message>
         <source>增压</source>
@@ -2641,7 +2641,7 @@ Oran [%]: %2</translation>
     </message>
     <message>
         <source>This ECU keeps no CAL ID and CVN: nothing was written.</source>
-        <translation>Bu ECU'da CAL ID ve CVN yok: hiçbir şey yazılmadı.</translation>
+        <translation>Bu ECU&apos;da CAL ID ve CVN yok: hiçbir şey yazılmadı.</translation>
     </message>
     <message>
         <source>CVN must be a number from 0 to 4294967295!</source>
