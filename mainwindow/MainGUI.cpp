@@ -33,6 +33,13 @@ MainGUI::MainGUI(QWidget *parent) : QWidget(parent), ui(new Ui::MainGUI)
     m_screenProfile = ScreenProfile::forScreen(ScreenProfile::primaryScreenGeometry());
     loadStyleSheet(m_screenProfile.styleSheet);
     ui->setupUi(this);
+    // The window reads left to right in every language, Arabic too: its
+    // tab bars place their tabs from the left by hand, and the maps, curves
+    // and scope run along axes that grow to the right beside tables that
+    // would turn round. A translation that turns the application right to
+    // left (as the toolkit's Arabic one does) leaves the window as it is;
+    // its menus, dialogs and message boxes follow the language.
+    setLayoutDirection(Qt::LeftToRight);
     applyScreenClassSizes();
 
     setWindowTitle(QStringLiteral("Tarvik AUTO"));

@@ -17,6 +17,9 @@ void BtnForm::setText(QString text)
 {
     m_text = text;
     ui->btn->setText(text);
+    // A new caption needs the room of its own: the bar places its tabs by
+    // their sizes and would keep the old caption's width otherwise.
+    adjustSize();
 }
 
 void BtnForm::setChecked(bool checked)

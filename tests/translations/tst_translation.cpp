@@ -1,6 +1,6 @@
-// The English translation as the program gets it: the LG_EN.qm that the build
-// puts into language/LG_EN/ beside the executable, and the LG_EN.ts it is
-// made from.
+// The translations as the program gets them: the .qm files that the build
+// puts into language/<code>/ beside the executable, and the .ts files they
+// are made from; English in detail, every language for what all share.
 
 #include "BtnForm.h"
 #include "CCPAgreement.h"
@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -85,6 +86,26 @@ QStringList markers(const QString &text)
     return found;
 }
 
+// The seven translations of the language menu (Chinese is the source).
+const char *const kTranslations[] = {"LG_EN", "LG_SP", "LG_RU", "LG_FR", "LG_TU", "LG_IT", "LG_RA"};
+
+QString tsFile(const QString &code)
+{
+    return QStringLiteral(GASECU_TS_DIR "/%1.ts").arg(code);
+}
+
+QString qmFile(const QString &code)
+{
+    return QStringLiteral(GASECU_QM_DIR "/%1/%1.qm").arg(code);
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : kTranslations)
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
 } // namespace
 
 class TestTranslation : public QObject
@@ -94,28 +115,53 @@ class TestTranslation : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void qmSitsWhereTheProgramLooks_data();
     void qmSitsWhereTheProgramLooks();
     void sampleTexts_data();
     void sampleTexts();
+    void everyEntryTranslated_data();
     void everyEntryTranslated();
+    void qmHoldsEveryEntry_data();
     void qmHoldsEveryEntry();
     void windowsShowNoSourceText_data();
     void windowsShowNoSourceText();
     void hiddenMapTabsStayHidden();
 
 private:
+    // The language's .ts entries and its built file, or a failure naming
+    // what is missing.
+    bool loadLanguage(const QString &code, QList<TsEntry> *entries, QTranslator *qm,
+                      QString *error);
+
     QTranslator m_translator;
-    QList<TsEntry> m_entries;
 };
+
+bool TestTranslation::loadLanguage(const QString &code, QList<TsEntry> *entries, QTranslator *qm,
+                                   QString *error)
+{
+    if (!QFile::exists(tsFile(code))) {
+        *error = QStringLiteral("%1: the translation is missing (%2)").arg(code, tsFile(code));
+        return false;
+    }
+    if (entries) {
+        *entries = readTs(tsFile(code), error);
+        if (!error->isEmpty() || entries->isEmpty()) {
+            *error = QStringLiteral("%1: %2").arg(
+                code, error->isEmpty() ? QStringLiteral("no entries") : *error);
+            return false;
+        }
+    }
+    if (qm && !qm->load(qmFile(code))) {
+        *error = QStringLiteral("%1: cannot load %2").arg(code, qmFile(code));
+        return false;
+    }
+    return true;
+}
 
 void TestTranslation::initTestCase()
 {
     QVERIFY2(m_translator.load(QStringLiteral(GASECU_LG_EN_QM)), GASECU_LG_EN_QM);
     QVERIFY(!m_translator.isEmpty());
-    QString error;
-    m_entries = readTs(QStringLiteral(GASECU_LG_EN_TS), &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(!m_entries.isEmpty());
     QVERIFY(QCoreApplication::installTranslator(&m_translator));
 }
 
@@ -124,17 +170,28 @@ void TestTranslation::cleanupTestCase()
     QCoreApplication::removeTranslator(&m_translator);
 }
 
+void TestTranslation::qmSitsWhereTheProgramLooks_data()
+{
+    addLanguageRows();
+}
+
 // The program loads "<application directory>/language/<code>/<code>.qm"; the
 // application directory is the executable's, the build's bin folder.
 void TestTranslation::qmSitsWhereTheProgramLooks()
 {
-    const QFileInfo qm(QStringLiteral(GASECU_LG_EN_QM));
+    QFETCH(QString, code);
+    QVERIFY2(QFile::exists(tsFile(code)),
+             qPrintable(code + QStringLiteral(": no ") + tsFile(code)));
+    const QFileInfo qm(qmFile(code));
+    QVERIFY2(qm.exists(), qPrintable(qm.filePath()));
     const QDir appDir(qm.absolutePath() + QStringLiteral("/../.."));
     QCOMPARE(QDir(appDir.absolutePath()).dirName(), QStringLiteral("bin"));
-    const QString code = QStringLiteral("LG_EN");
     QCOMPARE(
         QStringLiteral("%1/language/%2/%2.qm").arg(QDir::cleanPath(appDir.absolutePath()), code),
         qm.absoluteFilePath());
+    if (code == QLatin1String("LG_EN"))
+        QCOMPARE(QFileInfo(QStringLiteral(GASECU_LG_EN_QM)).absoluteFilePath(),
+                 qm.absoluteFilePath());
 }
 
 void TestTranslation::sampleTexts_data()
@@ -194,12 +251,21 @@ void TestTranslation::sampleTexts()
              english);
 }
 
-// Finished, not empty, in English, with the markers, the hidden-tab mark and
+void TestTranslation::everyEntryTranslated_data()
+{
+    addLanguageRows();
+}
+
+// Finished, not empty, translated, with the markers, the hidden-tab mark and
 // no mnemonic ampersand that the source does not have.
 void TestTranslation::everyEntryTranslated()
 {
+    QFETCH(QString, code);
+    QList<TsEntry> entries;
+    QString error;
+    QVERIFY2(loadLanguage(code, &entries, nullptr, &error), qPrintable(error));
     QStringList faults;
-    for (const TsEntry &e : qAsConst(m_entries)) {
+    for (const TsEntry &e : qAsConst(entries)) {
         const QString where
             = QStringLiteral("line %1 (%2) \"%3\": ").arg(e.line).arg(e.context, e.source);
         if (!e.type.isEmpty())
@@ -207,7 +273,7 @@ void TestTranslation::everyEntryTranslated()
         if (e.translation.isEmpty())
             faults.append(where + QStringLiteral("empty"));
         if (hasHan(e.translation))
-            faults.append(where + QStringLiteral("not in English: ") + e.translation);
+            faults.append(where + QStringLiteral("not translated: ") + e.translation);
         if (markers(e.translation) != markers(e.source))
             faults.append(where + QStringLiteral("markers differ: ") + e.translation);
         if (e.translation.contains(QLatin1String("--")) != e.source.contains(QLatin1String("--")))
@@ -218,13 +284,23 @@ void TestTranslation::everyEntryTranslated()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
+void TestTranslation::qmHoldsEveryEntry_data()
+{
+    addLanguageRows();
+}
+
 // The built file is the current .ts: every entry comes out as written there.
 void TestTranslation::qmHoldsEveryEntry()
 {
+    QFETCH(QString, code);
+    QList<TsEntry> entries;
+    QTranslator qm;
+    QString error;
+    QVERIFY2(loadLanguage(code, &entries, &qm, &error), qPrintable(error));
     QStringList faults;
-    for (const TsEntry &e : qAsConst(m_entries)) {
+    for (const TsEntry &e : qAsConst(entries)) {
         const QString got
-            = m_translator.translate(e.context.toUtf8().constData(), e.source.toUtf8().constData());
+            = qm.translate(e.context.toUtf8().constData(), e.source.toUtf8().constData());
         if (got != e.translation)
             faults.append(QStringLiteral("(%1) \"%2\" gives \"%3\", the .ts says \"%4\"")
                               .arg(e.context, e.source, got, e.translation));
@@ -234,17 +310,31 @@ void TestTranslation::qmHoldsEveryEntry()
 
 void TestTranslation::windowsShowNoSourceText_data()
 {
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("window");
-    for (const char *name : {"MainGUI", "CCPTestW", "Update", "CarInfoForm", "GasDiaDlg",
-                             "MapChangeValue", "MapHeadChange", "SecretCodeDlg"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const char *code : kTranslations) {
+        for (const char *name : {"MainGUI", "CCPTestW", "Update", "CarInfoForm", "GasDiaDlg",
+                                 "MapChangeValue", "MapHeadChange", "SecretCodeDlg"})
+            QTest::addRow("%s %s", code, name)
+                << QString::fromLatin1(code) << QString::fromLatin1(name);
+    }
 }
 
-// With the translation installed, no Chinese text is left anywhere in the
-// program's windows, on hidden pages and in combo lists either.
+// With a translation installed (alone), no Chinese text is left anywhere in
+// the program's windows, on hidden pages and in combo lists either.
 void TestTranslation::windowsShowNoSourceText()
 {
+    QFETCH(QString, code);
     QFETCH(QString, window);
+    QTranslator qm;
+    QString error;
+    QVERIFY2(loadLanguage(code, nullptr, &qm, &error), qPrintable(error));
+    QCoreApplication::removeTranslator(&m_translator);
+    QCoreApplication::installTranslator(&qm);
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&qm);
+        QCoreApplication::installTranslator(&m_translator);
+    });
     TempAppDir app;
     CcpTestAccess::resetRunCounters();
     std::unique_ptr<CCPAgreement> ccp(CcpTestAccess::newIdleLink());
