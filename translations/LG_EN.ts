@@ -2499,6 +2499,12 @@ Ratio [%]: %2</translation>
         <source>曲轴</source>
         <translation>Crankshaft</translation>
     </message>
+    <message>
+        <source>帮助文档未安装。程序在以下文件夹中查找帮助文档：
+%1</source>
+        <translation>The help documents are not installed. The program looks for them in this folder:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

@@ -2499,6 +2499,12 @@ Rapport [%]&#xa0;: %2</translation>
         <source>曲轴</source>
         <translation>Vilebrequin</translation>
     </message>
+    <message>
+        <source>帮助文档未安装。程序在以下文件夹中查找帮助文档：
+%1</source>
+        <translation>L&apos;aide n&apos;est pas installée. Le programme la cherche dans ce dossier :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

@@ -2499,6 +2499,12 @@ Rapporto [%]: %2</translation>
         <source>曲轴</source>
         <translation>Albero motore</translation>
     </message>
+    <message>
+        <source>帮助文档未安装。程序在以下文件夹中查找帮助文档：
+%1</source>
+        <translation>La guida non è installata. Il programma la cerca in questa cartella:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

@@ -2499,6 +2499,12 @@
         <source>曲轴</source>
         <translation>Коленвал</translation>
     </message>
+    <message>
+        <source>帮助文档未安装。程序在以下文件夹中查找帮助文档：
+%1</source>
+        <translation>Справка не установлена. Программа ищет её в этой папке:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

@@ -2499,6 +2499,12 @@ Relación [%]: %2</translation>
         <source>曲轴</source>
         <translation>Cigüeñal</translation>
     </message>
+    <message>
+        <source>帮助文档未安装。程序在以下文件夹中查找帮助文档：
+%1</source>
+        <translation>La documentación de ayuda no está instalada. El programa la busca en esta carpeta:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>

@@ -2499,6 +2499,12 @@ Oran [%]: %2</translation>
         <source>曲轴</source>
         <translation>Krank</translation>
     </message>
+    <message>
+        <source>帮助文档未安装。程序在以下文件夹中查找帮助文档：
+%1</source>
+        <translation>Yardım belgeleri yüklü değil. Program bunları şu klasörde arar:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MapChangeValue</name>
