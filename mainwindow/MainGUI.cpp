@@ -9,6 +9,7 @@
 #include "DataProcess.h"
 #include "GasConForm.h"
 #include "OfflineEdit.h"
+#include "ParamBinding.h"
 #include "ShownValues.h"
 #include "fuelprocess.h"
 #include "processDisplay.h"
@@ -182,10 +183,45 @@ MainGUI::MainGUI(QWidget *parent) : QWidget(parent), ui(new Ui::MainGUI)
     setFixedHeight(size.height());
     setFixedWidth(size.width());
 
-    // Every control's value from here on, so a change refused while no ECU
-    // is connected can be taken back.
+    // The values of the controls whose changes write, from here on, so a
+    // change refused while no ECU is connected can be taken back.
     m_shownValues = new ShownValues(this);
-    m_shownValues->watchAll(this);
+    for (const ParamBinding &row : ParamBinding::table())
+        m_shownValues->watch(findChild<QWidget *>(QLatin1String(row.object)));
+    const QList<QWidget *> handled = {ui->m_ParacylinderTypeC,
+                                      ui->m_ParaengineTypeC,
+                                      ui->m_ParaoSenserTypeC,
+                                      ui->m_ParafuleTypeC,
+                                      ui->m_ParafuelInjectType,
+                                      ui->m_PararailTpyeC,
+                                      ui->m_ParagasPresMeterTpyeC,
+                                      ui->m_ParagasPresMeterLev1C,
+                                      ui->m_ParagasPresMeterLev2C,
+                                      ui->m_ParagasPresMeterLev3C,
+                                      ui->m_ParagasPresMeterLev4C,
+                                      ui->m_ParagasLeakSensorConnetedC,
+                                      ui->m_ParagasPressDiffMod,
+                                      ui->m_ParainjFuelMuliEnC,
+                                      ui->m_ParainjSpeedNumC,
+                                      ui->m_ParaspeedSignalTypeC,
+                                      ui->m_Petrol_Gas_Fix_En_Box,
+                                      ui->m_InjSimType,
+                                      ui->m_Inj_Add_En,
+                                      ui->m_Inj_Add_VSpeed_En,
+                                      ui->serverSet,
+                                      ui->m_PressureWork_Spin,
+                                      ui->m_SpeedCrecClose_Btn,
+                                      ui->m_SpeedCrecManul_Btn,
+                                      ui->m_PulseCrecClose_Btn,
+                                      ui->m_PulseCrecManul_Btn,
+                                      ui->m_PressureCrecClose_Btn,
+                                      ui->m_PressureCrecManul_Btn,
+                                      ui->m_TempCrecClose_Btn,
+                                      ui->m_TempCrecManul_Btn,
+                                      ui->m_Coolant_TempCrecClose_Btn,
+                                      ui->m_Coolant_TempCrecManul_Btn};
+    for (QWidget *control : handled)
+        m_shownValues->watch(control);
 }
 
 MainGUI::~MainGUI()

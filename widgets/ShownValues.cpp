@@ -86,6 +86,10 @@ void ShownValues::watchAll(QWidget *root)
     if (!root)
         return;
     for (QWidget *control : root->findChildren<QWidget *>()) {
+        // Dialogs kept as children (file dialogs, progress windows) manage
+        // their own controls.
+        if (control->window() != root->window())
+            continue;
         // The text editors of spin and combo boxes belong to their box.
         if (qobject_cast<QLineEdit *>(control)
             && (qobject_cast<QAbstractSpinBox *>(control->parentWidget())

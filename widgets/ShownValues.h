@@ -25,8 +25,8 @@ public:
     // Starts remembering control's value; controls of other kinds are left
     // out.
     void watch(QWidget *control);
-    // Every control of those kinds below root (the editors inside spin and
-    // combo boxes excepted).
+    // Every control of those kinds in root's window (the editors inside
+    // spin and combo boxes, and dialogs of its own, excepted).
     void watchAll(QWidget *root);
 
     // Puts the settled values back into the controls, computed for all of
