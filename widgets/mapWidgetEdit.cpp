@@ -230,7 +230,8 @@ void mapWidget::mapSelect(int mode)
 
 void mapWidget::createMenu(QWidget *receiver)
 {
-    m_font = QFont(QStringLiteral("Calibri"), 14, 25);
+    // The normal weight: a light face draws the cell values thin and grey.
+    m_font = QFont(QStringLiteral("Calibri"), 14, QFont::Normal);
     currentSelectItemList.clear();
 
     m_menu = new QMenu(this);

@@ -251,7 +251,7 @@ private slots:
         const QString redHover
             = QStringLiteral("QToolButton::menu-indicator{image:none;\n}\nQToolButton:hover {\n"
                              "background-color: rgb(255, 0, 0);\n}");
-        const QString titleStyle = QStringLiteral("font: 75  14pt \"Calibri\";");
+        const QString titleStyle = QStringLiteral("font: 14pt \"Calibri\";");
         const QString emptySpan = QStringLiteral(
             "<html><head/><body><p><span style=\" font-family:'Calibri,sans-serif'; "
             "font-size:11pt;\"/></p></body></html>");
@@ -271,13 +271,13 @@ private slots:
         add("label_14", "maximumSize", QSize(36, 36));
         add("label_14", "scaledContents", true);
         add("label_14", "alignment", int(Qt::AlignLeft | Qt::AlignTop));
-        add("eCUInfo", "font", font(14, 9));
+        add("eCUInfo", "font", font(14, 50));
         add("eCUInfo", "styleSheet", titleStyle);
         add("eCUInfo", "text",
             QStringLiteral(
                 "<html><head/><body><p><span style=\" font-family:'Calibri','sans-serif'; "
                 "font-size:11pt;\">Zelvar Korbel</span></p></body></html>"));
-        add("CVN_Lab", "font", font(14, 9));
+        add("CVN_Lab", "font", font(14, 50));
         add("CVN_Lab", "styleSheet", titleStyle);
         add("CVN_Lab", "text", emptySpan);
         add("CALID_Lab", "styleSheet", titleStyle);
@@ -351,30 +351,30 @@ private slots:
         add("r_ShortTrim_Btn", "styleSheet", QStringLiteral("color:#550000"));
         add("r_LongTrim_Btn", "styleSheet", QStringLiteral("color:#008B8B"));
         add("shortLab_B2", "styleSheet",
-            QStringLiteral("color: #5500ff;\nfont: 75 14pt \"Calibri\";\n"));
+            QStringLiteral("color: #5500ff;\nfont: 14pt \"Calibri\";\n"));
         add("shortTrim_txt_B2", "sizePolicy", policy(P::Minimum, P::Preferred));
         add("shortTrim_txt_B2", "minimumSize", QSize(35, 0));
         add("shortLab_B1", "styleSheet",
-            QStringLiteral("color:#550000;font: 75 14pt \"Calibri\";"));
+            QStringLiteral("color:#550000;font: 14pt \"Calibri\";"));
         add("shortTirmLab_B2", "minimumSize", QSize(30, 0));
         add("shortTirmLab_B2", "maximumSize", QSize(50, Max));
         add("longLab_B2", "styleSheet",
-            QStringLiteral("color: #ad0000;font: 75 14pt \"Calibri\";\n"));
-        add("longLab_B1", "styleSheet", QStringLiteral("color:#008B8B;font: 75 14pt \"Calibri\";"));
-        add("r_LongTrim_txt", "styleSheet", QStringLiteral("font: 75 14pt \"Calibri\";"));
+            QStringLiteral("color: #ad0000;font: 14pt \"Calibri\";\n"));
+        add("longLab_B1", "styleSheet", QStringLiteral("color:#008B8B;font: 14pt \"Calibri\";"));
+        add("r_LongTrim_txt", "styleSheet", QStringLiteral("font: 14pt \"Calibri\";"));
         add("r_LongTrim_txt", "alignment", int(Qt::AlignRight | Qt::AlignVCenter));
         add("longTrimLab_B2", "maximumSize", QSize(50, Max));
         add("l_LoadParameter_btn", "sizePolicy", policy(P::Expanding, P::Minimum));
         add("l_LoadParameter_btn", "maximumSize", QSize(Max, 35));
         add("l_LoadParameter_btn", "styleSheet",
-            QStringLiteral("background-color: rgb(240, 240, 240);\nfont: 75 14pt \"Calibri\";"));
+            QStringLiteral("background-color: rgb(240, 240, 240);\nfont: 14pt \"Calibri\";"));
         add("l_SaveParameter_btn", "sizePolicy", policy(P::Expanding, P::Fixed));
-        add("l_SaveParameter_btn", "font", font(14, 9));
+        add("l_SaveParameter_btn", "font", font(14, 50));
         add("l_SaveParameter_btn", "styleSheet",
-            QStringLiteral("background-color: rgb(240, 240, 240);\nfont: 75 14pt \"Calibri\";"));
-        add("l_FactoryParameter_btn", "font", font(14, 9));
+            QStringLiteral("background-color: rgb(240, 240, 240);\nfont: 14pt \"Calibri\";"));
+        add("l_FactoryParameter_btn", "font", font(14, 50));
         add("l_FactoryParameter_btn", "styleSheet",
-            QStringLiteral("background-color: rgb(240, 240, 240);font: 75 14pt \"Calibri\";"));
+            QStringLiteral("background-color: rgb(240, 240, 240);font: 14pt \"Calibri\";"));
         add("ConnectInfo_dispaly_1", "sizePolicy", policy(P::Preferred, P::Minimum));
         add("ConnectInfo_dispaly_1", "maximumSize", QSize(60, 60));
         add("ConnectInfo_dispaly_1", "iconSize", QSize(60, 60));

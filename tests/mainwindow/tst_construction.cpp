@@ -118,6 +118,23 @@ private slots:
         QVERIFY(!sameIcon(ui()->mainGUImaxornor->icon(), QStringLiteral(":/images/reduction.png")));
     }
 
+    // Every text of the window at the normal weight or heavier, once the
+    // form's and the screen's style sheets are applied: a light face makes
+    // text look disabled.
+    void noLightText()
+    {
+        QStringList light;
+        const QList<QWidget *> widgets = w()->findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
+            widget->ensurePolished();
+            if (widget->font().weight() < QFont::Normal)
+                light << QStringLiteral("%1 (%2, weight %3)")
+                             .arg(widget->objectName(), widget->metaObject()->className())
+                             .arg(widget->font().weight());
+        }
+        QVERIFY2(light.isEmpty(), qPrintable(light.join(QStringLiteral(", "))));
+    }
+
     void startValues()
     {
         QCOMPARE(A::hardwareVer(*w()), 0);

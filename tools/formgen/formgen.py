@@ -107,7 +107,9 @@ def window_button_style(hover):
             'background-color: %s;\n}' % hover)
 
 
-TITLE_LABEL_STYLE = 'font: 75  14pt "Calibri";'
+# Texts at the normal weight: a bare number before the size ("font: 75 14pt")
+# is read as a CSS weight, 75 of 100-900, and drew the text extra light.
+TITLE_LABEL_STYLE = 'font: 14pt "Calibri";'
 EMPTY_RICH_TEXT = ('<html><head/><body><p><span style=" font-family:\'Calibri,sans-serif\'; '
                    'font-size:11pt;"/></p></body></html>')
 
@@ -124,14 +126,14 @@ def title_bar():
                  at(label('label_14', '', policy('Preferred', 'Expanding'), minsize(36, 36),
                           maxsize(36, 36), pixmap(':/images/logo.png'),
                           boolean('scaledContents', True), align(LEFT_TOP)), 0, 0),
-                 at(W('QLabel', 'eCUInfo', font(14, 9), style(TITLE_LABEL_STYLE),
+                 at(W('QLabel', 'eCUInfo', font(14, 50), style(TITLE_LABEL_STYLE),
                       text_notr('<html><head/><body><p><span style=" font-family:\'Calibri\','
                                 '\'sans-serif\'; font-size:11pt;">Zelvar Korbel</span></p>'
                                 '</body></html>')), 0, 1),
                  at(hspacer(4000, 20), 0, 2),
-                 at(W('QLabel', 'CVN_Lab', font(14, 9), style(TITLE_LABEL_STYLE),
+                 at(W('QLabel', 'CVN_Lab', font(14, 50), style(TITLE_LABEL_STYLE),
                       text_notr(EMPTY_RICH_TEXT)), 0, 3),
-                 at(W('QLabel', 'CALID_Lab', font(14, 9), style(TITLE_LABEL_STYLE),
+                 at(W('QLabel', 'CALID_Lab', font(14, 50), style(TITLE_LABEL_STYLE),
                       text_notr(EMPTY_RICH_TEXT)), 0, 4),
                  at(W('QToolButton', 'mainGUImenu', text('菜单'), policy('Preferred', 'Expanding'),
                       maxsize(2000, 1000), FORM_FONT, LTR, style(MENU_STYLE),
@@ -207,7 +209,7 @@ BUTTON_EXTRA = {
 }
 VALUE_EXTRA = {'r_BoardTmp_txt': [minsize(50, 0)]}
 
-TRIM_FONT = 'font: 75 14pt "Calibri";'
+TRIM_FONT = 'font: 14pt "Calibri";'
 
 
 def channel_button(name, caption, button_style):
@@ -290,15 +292,15 @@ def live_panel():
 
     values = W('QWidget', 'r_PetrolGasTime_W', layout=grid('gridLayout_3', rows))
 
-    button_style = 'background-color: rgb(240, 240, 240);\nfont: 75 14pt "Calibri";'
+    button_style = 'background-color: rgb(240, 240, 240);\nfont: 14pt "Calibri";'
     buttons = grid('gridLayout_67', [
         at(W('QPushButton', 'l_LoadParameter_btn', policy('Expanding', 'Minimum'),
              maxsize(QT_MAX, 35), PANEL_FONT, style(button_style), text('载入设定')), 0, 0),
         at(W('QPushButton', 'l_SaveParameter_btn', policy('Expanding', 'Fixed'),
-             maxsize(QT_MAX, 35), font(14, 9), style(button_style), text('保存设定')), 1, 0),
+             maxsize(QT_MAX, 35), font(14, 50), style(button_style), text('保存设定')), 1, 0),
         at(W('QPushButton', 'l_FactoryParameter_btn', policy('Expanding', 'Fixed'),
-             maxsize(QT_MAX, 35), font(14, 9),
-             style('background-color: rgb(240, 240, 240);font: 75 14pt "Calibri";'),
+             maxsize(QT_MAX, 35), font(14, 50),
+             style('background-color: rgb(240, 240, 240);font: 14pt "Calibri";'),
              text('出厂设定')), 2, 0),
     ], margins=(0, 0, 0, 0))
     indicators = grid('gridLayout_66', [
