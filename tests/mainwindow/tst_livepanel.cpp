@@ -182,6 +182,8 @@ private slots:
         row("standing", "OBD_VehicleSp_S", -1, 0, "m_OBD_VehicleSp_S", "0");
         row("advance 0.1", "Crank_Angle_Adv_Used", -1, 612, "r_TimingAdvancer_txt", "0.1");
         row("advance 0.0", "Crank_Angle_Adv_Used", -1, 600, "r_TimingAdvancer_txt", "0.0");
+        // 0.54 degrees: one hundredth more would show 0.6.
+        row("advance 0.54", "Crank_Angle_Adv_Used", -1, 654, "r_TimingAdvancer_txt", "0.5");
         row("advance -0.5", "Crank_Angle_Adv_Used", -1, 550, "r_TimingAdvancer_txt", "-0.5");
         row("advance stored 0", "Crank_Angle_Adv_Used", -1, 0, "r_TimingAdvancer_txt", "-6.0");
         row("advance 25.0", "Crank_Angle_Adv_Used", -1, 3100, "r_TimingAdvancer_txt", "25.0");

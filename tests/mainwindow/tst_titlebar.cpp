@@ -215,9 +215,10 @@ private slots:
                 names << QStringLiteral("scop_Inj_%1_Time_New_ENBtn%2")
                              .arg(QLatin1String(kind), i == 1 ? QString() : QString::number(i));
         }
-        names << "r_BoardTmp_Btn" << "r_CoolTmp_Btn" << "r_GasTmp_Btn" << "r_MAPPressure_Btn"
-              << "r_GasPressure_Btn" << "r_BatteryVol_Btn" << "r_O2InVol_Btn" << "r_O2OutVol_Btn"
-              << "r_ShortTrim_Btn" << "r_LongTrim_Btn";
+        names += QStringList {"r_BoardTmp_Btn",    "r_CoolTmp_Btn",     "r_GasTmp_Btn",
+                              "r_MAPPressure_Btn", "r_GasPressure_Btn", "r_BatteryVol_Btn",
+                              "r_O2InVol_Btn",     "r_O2OutVol_Btn",    "r_ShortTrim_Btn",
+                              "r_LongTrim_Btn"};
         QList<mQToolButton *> buttons;
         for (const QString &name : names) {
             auto *b = w()->findChild<mQToolButton *>(name);

@@ -312,8 +312,7 @@ private slots:
         const QList<MemoryWrite> writes = queuedWrites();
         // Before them, the end of the run (start flag and progress to 0).
         QVERIFY2(writes.size() >= expected.size(), describeWrites(writes).constData());
-        COMPARE_WRITES_OF("the work point", writes.mid(writes.size() - expected.size()),
-                          expected);
+        COMPARE_WRITES_OF("the work point", writes.mid(writes.size() - expected.size()), expected);
         QCOMPARE(writes.count(expected.last()), 1);
     }
 

@@ -261,6 +261,12 @@ void TestMapEditing::change()
     // Nothing else moved.
     QCOMPARE(f.raw(cell - 1), before);
     QCOMPARE(f.raw(cell + 1), before);
+
+    // Undo stores again what was stored before, redo the change.
+    f.host.on_m_Map0Left_Btn_clicked();
+    QCOMPARE(f.raw(cell), before);
+    f.host.on_m_Map0Right_Btn_clicked();
+    QCOMPARE(f.raw(cell), after);
 }
 
 void TestMapEditing::runsLandInPlace_data()
