@@ -292,7 +292,8 @@ private slots:
         A::disconnectAct(*w())->trigger();
         QVERIFY2(waitUntil([this] { return !ccp()->takesCommands(); }, 5000),
                  "the link still counts as connected after 断开");
-        untilQuiet([this] { return m_sim->sim().logLines().size(); }, 300);
+        QVERIFY2(untilQuiet([this] { return m_sim->sim().logLines().size(); }, 300),
+                 "the simulator's log did not go quiet after 断开");
         QCOMPARE(ccp()->queuedCommandCount(), 0);
 
         // No cable: the window never saw an ECU. Its map history is made as
