@@ -495,7 +495,7 @@ private slots:
             if (o.name == QLatin1String("l_SaveParameter_btn")
                 || o.name == QLatin1String("l_FactoryParameter_btn")) {
                 size = 14;
-                weight = 9;
+                weight = 50;
             }
             QTest::newRow(qPrintable(o.name)) << o.name << size << weight;
         }

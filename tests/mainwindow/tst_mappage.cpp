@@ -511,7 +511,7 @@ private slots:
             storeCell(n, quint8(n));
         editor()->updateMapValue(1);
         // The cell with the highest level, away from its number.
-        const QPoint sample = cellCentre(143) + QPoint(-m_cellW / 2 + 8, 0);
+        const QPoint sample = cellCentre(143) + QPoint(-m_cellW / 2 + 4, 0);
         const auto shaded = [&] {
             const QColor c = editor()->grab().toImage().pixelColor(sample);
             return c.red() > 200 && c.green() < 120 && c.blue() < 120;
