@@ -5,15 +5,15 @@
 # under Wine; the rest of the suite runs on the build machine.
 
 set(gasecu_windows_tests
-    comm/tst_admincredentials
-    comm/tst_faulttexts
-    comm/tst_firmwarefilereader
-    comm/tst_firmwaresettings
-    comm/tst_json
-    comm/tst_linksettings
+    comm/files/tst_admincredentials
+    comm/files/tst_faulttexts
+    comm/firmware/tst_firmwarefilereader
+    comm/firmware/tst_firmwaresettings
+    comm/files/tst_json
+    comm/link/tst_linksettings
     comm/tst_notifier
-    comm/tst_paramset
-    comm/tst_vartables
+    comm/files/tst_paramset
+    comm/ccp/tst_vartables
     mainwindow/tst_curvesconversion)
 
 set(_tests ${CMAKE_CURRENT_SOURCE_DIR})
@@ -27,7 +27,8 @@ target_compile_definitions(testsupport PUBLIC
     GASECU_TEST_DATA_DIR="${_tests}/data")
 
 foreach(test ${gasecu_windows_tests})
-    get_filename_component(folder ${test} DIRECTORY)
+    # Named after the test's first folder, as on Linux (comm/files/tst_json: comm_json).
+    string(REGEX MATCH "^[^/]+" folder ${test})
     get_filename_component(name ${test} NAME)
     string(REPLACE "tst_" "" short ${name})
     set(target ${folder}_${short})

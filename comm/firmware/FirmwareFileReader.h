@@ -1,5 +1,10 @@
 #pragma once
 
+// comm/firmware: a firmware update. FirmwareFileReader turns an S19 or .fw
+// file into checked blocks, BootloaderSettings reads the key rule and end
+// marker from their settings file, and the download engine
+// (CCPAgreementDownload) drives the bootloader exchange.
+
 #include "FirmwareBlock.h"
 #include "FirmwarePiece.h"
 

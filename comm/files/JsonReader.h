@@ -1,5 +1,10 @@
 #pragma once
 
+// comm/files: readers and writers of outside files: the JSON reader and
+// writer of the diagnosis replies, the fault-code tables (FaultTexts), the
+// administrator credentials and the parameter sets (CCPAgreementParamSet).
+// Each reader takes bad input as a clear failure, never as a value.
+
 #include <QString>
 #include <QVariant>
 

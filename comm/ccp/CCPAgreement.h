@@ -1,5 +1,12 @@
 #pragma once
 
+// comm/ccp: the CCP master towards the ECU. CCPAgreement owns the link,
+// the command queue with its priorities and resends, the connection state
+// machine, the variable table (VarInfo) and the memory mirror; its member
+// definitions are spread over the CCPAgreement*.cpp files by concern. The
+// parameter sets and the firmware download, also members, live with the
+// files and the firmware rooms.
+
 #include "BootloaderSettings.h"
 #include "CmdEntry.h"
 #include "FirmwareBlock.h"

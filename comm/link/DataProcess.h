@@ -1,5 +1,12 @@
 #pragma once
 
+// comm/link: the serial link to the interface cable. DataProcess finds the
+// cable among the serial ports (PortWatch keeps the system's list), opens
+// the port, shakes hands and frames every message for the cable type;
+// LinkSettings and InterfaceConfig hold the link's small settings files,
+// PreciseWake times the next sending, LatencyTweak sets the USB adapters'
+// latency timer. Nothing here knows CCP, a file format or a window.
+
 #include "PortWatch.h"
 
 #include <QByteArray>
