@@ -219,7 +219,14 @@ MainGUI::MainGUI(QWidget *parent) : QWidget(parent), ui(new Ui::MainGUI)
                                       ui->m_TempCrecClose_Btn,
                                       ui->m_TempCrecManul_Btn,
                                       ui->m_Coolant_TempCrecClose_Btn,
-                                      ui->m_Coolant_TempCrecManul_Btn};
+                                      ui->m_Coolant_TempCrecManul_Btn,
+                                      ui->m_autoCalChangeTypeC,
+                                      ui->m_autoCalSpeedTypeC,
+                                      ui->m_Runautocali_C,
+                                      ui->m_AutoCalistyleTypeC,
+                                      ui->m_AutoCaliStrongTypeC,
+                                      ui->m_gasDiaENC_Cek,
+                                      ui->m_gasDiaDisC_Cek};
     for (QWidget *control : handled)
         m_shownValues->watch(control);
 }

@@ -153,13 +153,16 @@ void MainGUI::showFreezeFrameColumns()
 
 void MainGUI::on_m_gasDiaENC_Cek_clicked()
 {
+    if (!userEditTakes({ui->m_gasDiaENC_Cek}))
+        return;
     m_ccp->writeVarValue(QStringLiteral("Gas_Dia_EN_C"), ui->m_gasDiaENC_Cek->isChecked() ? 1 : 0);
 }
 
 void MainGUI::on_m_gasDiaENC_Cek_clicked(bool checked)
 {
-    // Switched on, the user chooses which faults change over to petrol.
-    if (!checked)
+    // Switched on, the user chooses which faults change over to petrol;
+    // refused without an ECU, as the switch itself is.
+    if (!checked || !userEditTakes({ui->m_gasDiaENC_Cek}))
         return;
     GasDiaDlg dialog(this, m_ccp);
     dialog.exec();
@@ -167,6 +170,8 @@ void MainGUI::on_m_gasDiaENC_Cek_clicked(bool checked)
 
 void MainGUI::on_m_gasDiaDisC_Cek_clicked(bool checked)
 {
+    if (!userEditTakes({ui->m_gasDiaDisC_Cek}))
+        return;
     m_ccp->writeVarValue(QStringLiteral("Freeze_frame_C"), checked ? 1 : 0);
     showFreezeFrameColumns();
 }

@@ -102,6 +102,9 @@ private slots:
     {
         m_f = std::make_unique<MainWindowFixture>();
         QVERIFY2(m_f->start(), qPrintable(m_f->errorString()));
+        // As with an ECU connected: without one the page takes a change of
+        // its switches back. The writes it queues go nowhere.
+        ccp()->m_connected = true;
     }
     void cleanupTestCase() { m_f.reset(); }
     void init()

@@ -269,6 +269,10 @@ class TestOfflineEdits : public QObject
             {"injector toggle", [this] { click(ui()->m_ParacorrectDelegateBtn1); }},
             {"bank toggle", [this] { click(ui()->m_Bank1Sel1); }},
             {"cylinder count", [this] { choose(ui()->m_ParacylinderTypeC); }},
+            {"calibration switch", [this] { click(ui()->m_autoCalSpeedTypeC); }},
+            {"calibration choice", [this] { choose(ui()->m_AutoCalistyleTypeC); }},
+            {"gas-fault switch", [this] { click(ui()->m_gasDiaENC_Cek); }},
+            {"freeze-frame switch", [this] { click(ui()->m_gasDiaDisC_Cek); }},
             {"gas/petrol switch",
              [this] {
                  click(A::gasConForm(*w())->findChild<QAbstractButton *>(
@@ -329,7 +333,8 @@ private slots:
             "gas-level box",     "gas-level accept",  "sensor choice",   "sensor check box",
             "service clear",     "service interval",  "serial number",   "vehicle number",
             "vehicle text",      "injector toggle",   "bank toggle",     "cylinder count",
-            "gas/petrol switch",
+            "gas/petrol switch", "calibration switch", "calibration choice", "gas-fault switch",
+            "freeze-frame switch",
         };
         for (bool afterDisconnect : {true, false}) {
             for (const QString &path : paths) {

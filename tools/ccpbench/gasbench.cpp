@@ -110,6 +110,25 @@ void runFor(int ms)
     loop.exec();
 }
 
+// The process's own CPU time over ms of the event loop, and its share of
+// one core.
+struct CpuUse
+{
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    double share() const { return wallSeconds > 0 ? cpuSeconds / wallSeconds : 0; }
+};
+
+CpuUse cpuOver(int ms)
+{
+    const double cpu0 = processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(ms);
+    return {processCpuSeconds() - cpu0, double(wall.nsecsElapsed()) / 1e9};
+}
+
+
 // The process's resident memory, in MiB.
 double residentMiB()
 {
@@ -253,19 +272,16 @@ public:
 
     BenchRow cpuShare(const Page &page, int seconds, const QString &what)
     {
-        const double cpu0 = processCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        runFor(seconds * 1000);
-        const double cpu = processCpuSeconds() - cpu0;
-        const double share = cpu / (double(wall.nsecsElapsed()) / 1e9);
+        const CpuUse use = cpuOver(seconds * 1000);
+        const double cpu = use.cpuSeconds;
+        const double share = use.share();
         BenchRow row;
         row.measurement = QStringLiteral("CPU while connected and %1").arg(what);
         row.caseName = QStringLiteral("%1, %2").arg(m_cable, page.name());
         row.result = QStringLiteral("%1 % of one core").arg(share * 100, 0, 'f', 2);
         row.detail = QStringLiteral("%1 ms of CPU in %2 s; timers running: %3")
                          .arg(cpu * 1000, 0, 'f', 0)
-                         .arg(double(wall.elapsed()) / 1000, 0, 'f', 1)
+                         .arg(use.wallSeconds, 0, 'f', 1)
                          .arg(runningTimers());
         const double target = what == QLatin1String("recording") ? 0.05 : 0.015;
         row.target = QStringLiteral("<= %1 % of one core: %2")
@@ -425,18 +441,15 @@ BenchRow noCableShare(const QString &cable, int seconds)
         runFor(4000);
         PortWatch *watch = window.ccp()->dataProcess()->portWatch();
         const int asked0 = watch->refreshCount();
-        const double cpu0 = processCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        runFor(seconds * 1000);
-        const double cpu = processCpuSeconds() - cpu0;
-        const double share = cpu / (double(wall.nsecsElapsed()) / 1e9);
+        const CpuUse use = cpuOver(seconds * 1000);
+        const double cpu = use.cpuSeconds;
+        const double share = use.share();
         row.caseName = QStringLiteral("%1, no cable, %2 system ports").arg(cable).arg(systemPorts);
         row.result = QStringLiteral("%1 % of one core").arg(share * 100, 0, 'f', 2);
         row.detail = QStringLiteral("%1 ms of CPU in %2 s; the system's port list asked for %3 "
                                     "times (hot-plug messages: %4)")
                          .arg(cpu * 1000, 0, 'f', 0)
-                         .arg(double(wall.elapsed()) / 1000, 0, 'f', 1)
+                         .arg(use.wallSeconds, 0, 'f', 1)
                          .arg(watch->refreshCount() - asked0)
                          .arg(watch->watchesHotPlug() ? QStringLiteral("listened for")
                                                       : QStringLiteral("unavailable"));
