@@ -99,6 +99,11 @@ bool DataProcess::stillThere(const PortInfo &port)
     if (!portIndexValid() || m_portList.at(m_portIndex).portName != port.portName
         || m_portList.at(m_portIndex).description != port.description)
         return false;
+#ifdef Q_OS_WIN
+    // A COM port has no device file to look at; the list just read is the
+    // system's word for it.
+    return true;
+#else
     const QString &name = port.portName;
     const bool path = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
         || name.startsWith(QLatin1String("../"));
@@ -106,6 +111,7 @@ bool DataProcess::stillThere(const PortInfo &port)
         return true;
     m_portWatch->invalidate();
     return false;
+#endif
 }
 
 QList<PortInfo> DataProcess::environmentPorts()
