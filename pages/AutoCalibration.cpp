@@ -207,14 +207,14 @@ void MainGUI::m_autoupdateVarTimerTo()
 
 void MainGUI::on_m_autoCalChangeTypeC_clicked()
 {
-    if (!userEditTakes({ui->m_autoCalChangeTypeC}))
+    if (!userEditTakes(ui->m_autoCalChangeTypeC))
         return;
     m_ccp->writeVarValue(ChangeTypeVar, ui->m_autoCalChangeTypeC->isChecked() ? 1 : 0);
 }
 
 void MainGUI::on_m_autoCalSpeedTypeC_clicked()
 {
-    if (!userEditTakes({ui->m_autoCalSpeedTypeC}))
+    if (!userEditTakes(ui->m_autoCalSpeedTypeC))
         return;
     // At speed all injectors work together.
     const bool atSpeed = ui->m_autoCalSpeedTypeC->isChecked();
@@ -226,7 +226,7 @@ void MainGUI::on_m_autoCalSpeedTypeC_clicked()
 
 void MainGUI::on_m_Runautocali_C_clicked()
 {
-    if (!userEditTakes({ui->m_Runautocali_C}))
+    if (!userEditTakes(ui->m_Runautocali_C))
         return;
     const bool on = ui->m_Runautocali_C->isChecked();
     m_ccp->writeVarValue(QStringLiteral("RunAutoCali_EN"), on ? 1 : 0);
@@ -236,14 +236,14 @@ void MainGUI::on_m_Runautocali_C_clicked()
 
 void MainGUI::on_m_AutoCalistyleTypeC_activated(int index)
 {
-    if (!userEditTakes({ui->m_AutoCalistyleTypeC}))
+    if (!userEditTakes(ui->m_AutoCalistyleTypeC))
         return;
     m_ccp->writeVarValue(QStringLiteral("RunAutoCali_Style_C"), index);
 }
 
 void MainGUI::on_m_AutoCaliStrongTypeC_activated(int index)
 {
-    if (!userEditTakes({ui->m_AutoCaliStrongTypeC}))
+    if (!userEditTakes(ui->m_AutoCaliStrongTypeC))
         return;
     m_ccp->writeVarValue(QStringLiteral("RunAutoCali_Strong_C"), index);
 }

@@ -153,7 +153,7 @@ void MainGUI::showFreezeFrameColumns()
 
 void MainGUI::on_m_gasDiaENC_Cek_clicked()
 {
-    if (!userEditTakes({ui->m_gasDiaENC_Cek}))
+    if (!userEditTakes(ui->m_gasDiaENC_Cek))
         return;
     m_ccp->writeVarValue(QStringLiteral("Gas_Dia_EN_C"), ui->m_gasDiaENC_Cek->isChecked() ? 1 : 0);
 }
@@ -162,7 +162,7 @@ void MainGUI::on_m_gasDiaENC_Cek_clicked(bool checked)
 {
     // Switched on, the user chooses which faults change over to petrol;
     // refused without an ECU, as the switch itself is.
-    if (!checked || !userEditTakes({ui->m_gasDiaENC_Cek}))
+    if (!checked || !userEditTakes(ui->m_gasDiaENC_Cek))
         return;
     GasDiaDlg dialog(this, m_ccp);
     dialog.exec();
@@ -170,7 +170,7 @@ void MainGUI::on_m_gasDiaENC_Cek_clicked(bool checked)
 
 void MainGUI::on_m_gasDiaDisC_Cek_clicked(bool checked)
 {
-    if (!userEditTakes({ui->m_gasDiaDisC_Cek}))
+    if (!userEditTakes(ui->m_gasDiaDisC_Cek))
         return;
     m_ccp->writeVarValue(QStringLiteral("Freeze_frame_C"), checked ? 1 : 0);
     showFreezeFrameColumns();

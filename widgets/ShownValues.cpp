@@ -124,8 +124,19 @@ void ShownValues::restore(std::initializer_list<QWidget *> controls)
 {
     std::vector<std::pair<QWidget *, QVariant>> backs;
     for (QWidget *control : controls) {
+        if (!control)
+            continue;
         const auto it = m_settled.constFind(control);
-        if (control && it != m_settled.constEnd() && valueOf(control) != it.value())
+        if (it == m_settled.constEnd()) {
+            // A control that shows a value but was never watched would keep
+            // the refused change: the list of watched controls has fallen
+            // behind its handlers.
+            const auto *button = qobject_cast<const QAbstractButton *>(control);
+            Q_ASSERT_X(!valueOf(control).isValid() || (button && !button->isCheckable()),
+                       "ShownValues::restore", qPrintable(control->objectName()));
+            continue;
+        }
+        if (valueOf(control) != it.value())
             backs.emplace_back(control, it.value());
     }
     // A button of an exclusive group cannot be unchecked by itself; checking
