@@ -667,26 +667,8 @@ void TestLanguageWindows::refilled()
     const QString shots = tag.section(QLatin1Char(' '), 1) == shotsRow
         ? QStringLiteral("%1-%2").arg(language(), tag.section(QLatin1Char(' '), 0, 0))
         : QString();
-    QStringList cuts = cutsOnEveryPage(shots);
-    // Known: on a screen 1280 wide the injector box gets the parameter
-    // groups' fixed width, 667 px, and its row of eight injectors with the
-    // Chinese row titles needs 668; the layout takes the pixel from the
-    // widest column, the titles'. Marked so that it shows in every run and
-    // fails as soon as it is mended.
-    QStringList known;
-    if (isChinese() && tag == QLatin1String("1280x720 9 series, mixed jet")) {
-        for (const QString &cut : qAsConst(cuts)) {
-            if (cut.contains(QLatin1String("QLabel label_95: ")))
-                known << cut;
-        }
-        for (const QString &cut : qAsConst(known))
-            cuts.removeOne(cut);
-    }
+    const QStringList cuts = cutsOnEveryPage(shots);
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
-    if (isChinese() && tag == QLatin1String("1280x720 9 series, mixed jet")) {
-        QEXPECT_FAIL("", "the injector row is 1 px wider than the fixed group width", Continue);
-        QVERIFY2(known.isEmpty(), qPrintable(known.join(QLatin1Char('\n'))));
-    }
     m_q->takeWrites();
 }
 
