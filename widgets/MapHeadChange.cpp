@@ -130,16 +130,25 @@ void MapHeadChange::on_submit_clicked()
         }
     }
 
+    // The writes, in the order they go out; a value the ECU holds already is
+    // not sent again.
+    QVector<int> writes;
     for (int column = 0; column < Columns; ++column) {
         for (int row = 0; row < 2; ++row) {
             const int k = row * Columns + column;
-            if (!changed[k] || !m_ccp)
-                continue;
-            const QString &var = rowVar(row);
-            if (values[k] != m_ccp->getVarValue(var, 2 * column, 2, 0))
-                m_ccp->writeVarValue(var, 2 * column, 2, values[k]);
+            if (changed[k] && m_ccp
+                && values[k] != m_ccp->getVarValue(rowVar(row), 2 * column, 2, 0))
+                writes.append(k);
         }
     }
+    // Refused as a whole: with no ECU to take them the breakpoints would
+    // change only on screen and in the mirror, and be lost.
+    if (!writes.isEmpty() && m_mayWrite && !m_mayWrite()) {
+        close();
+        return;
+    }
+    for (int k : qAsConst(writes))
+        m_ccp->writeVarValue(rowVar(k / Columns), 2 * (k % Columns), 2, values[k]);
     close();
 }
 

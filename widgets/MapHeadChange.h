@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class CCPAgreement;
 
 namespace Ui {
@@ -21,6 +23,9 @@ public:
     ~MapHeadChange() override;
 
     const QString &xVar() const { return m_xVar; }
+    // Asked before a submit writes anything: while it answers false nothing
+    // is written and the dialog closes; the gate tells the user why.
+    void setWriteGate(std::function<bool()> mayWrite) { m_mayWrite = std::move(mayWrite); }
     const QString &yVar() const { return m_yVar; }
 
 protected:
@@ -41,6 +46,7 @@ private:
     QString m_yVar;
     CCPAgreement *m_ccp;
     int m_kind;
+    std::function<bool()> m_mayWrite;
     // The cell texts as this showing filled them, row 0 then row 1.
     QStringList m_filled;
 };

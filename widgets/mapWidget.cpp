@@ -48,6 +48,13 @@ mapWidget::~mapWidget()
     delete m_headDlg.data();
 }
 
+void mapWidget::setWriteGate(std::function<bool()> mayWrite)
+{
+    m_mayWrite = std::move(mayWrite);
+    if (m_headDlg)
+        m_headDlg->setWriteGate(m_mayWrite);
+}
+
 MapHeadChange *mapWidget::headDialog() const
 {
     return m_headDlg.data();

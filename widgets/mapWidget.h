@@ -47,7 +47,8 @@ public:
     // Asked before a change, an undo or a redo writes anything: while it
     // answers false the editor changes nothing, neither cells nor history.
     // The host tells the user why. Without one every change is written.
-    void setWriteGate(std::function<bool()> mayWrite) { m_mayWrite = std::move(mayWrite); }
+    // The breakpoint dialog asks the same gate.
+    void setWriteGate(std::function<bool()> mayWrite);
 
     // Shades the data cells by their colour level (on) or draws them white.
     void setChkFlag(bool on);

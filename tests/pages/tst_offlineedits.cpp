@@ -11,6 +11,7 @@
 #include "MainGUI.h"
 #include "MainGUITestAccess.h"
 #include "MainWindowFixture.h"
+#include "MapHeadChange.h"
 #include "mapWidget.h"
 
 #include <QAbstractButton>
@@ -252,6 +253,21 @@ class TestOfflineEdits : public QObject
             {"map undo", [this] { click(ui()->m_Map0Left_Btn); }},
             {"map redo", [this] { click(ui()->m_Map0Right_Btn); }},
             {"map factory", [this] { click(ui()->m_Map0RstParamete_Btn); }},
+            {"map breakpoints",
+             [this] {
+                 MapHeadChange *dlg = A::mapEditor(*w())->headDialog();
+                 QVERIFY(dlg);
+                 dlg->show();
+                 auto *table = dlg->findChild<QTableWidget *>(QStringLiteral("xyTab"));
+                 QVERIFY(table);
+                 QTableWidgetItem *item = table->item(0, 3);
+                 bool ok = false;
+                 const double shown = item->text().toDouble(&ok);
+                 QVERIFY2(ok, qPrintable(item->text()));
+                 item->setText(QString::number(shown + 1));
+                 click(dlg->findChild<QAbstractButton *>(QStringLiteral("submit")));
+                 QVERIFY2(!dlg->isVisible(), "the refused breakpoints left the dialog open");
+             }},
             {"gas-level box", [this] { stepSpin(ui()->m_ParagasPresMeterLev1C); }},
             {"gas-level accept", [this] { click(ui()->m_gasbtnAccept); }},
             {"sensor choice", [this] { choose(ui()->m_ParagasLeakSensorConnetedC); }},
@@ -325,16 +341,19 @@ private slots:
         QTest::addColumn<bool>("afterDisconnect");
         QTest::addColumn<QString>("path");
         const QStringList paths = {
-            "bound spin box",    "bound decimal box", "bound choice",    "bound check box",
-            "bound button",      "OBD auto clear",    "OBD slider drag", "OBD slider step",
-            "OBD extra code",    "OBD fault clear",   "curve typed",     "curve dragged",
-            "curve switch",      "curve factory",     "work point",      "map edit",
-            "map paste",         "map undo",          "map redo",        "map factory",
-            "gas-level box",     "gas-level accept",  "sensor choice",   "sensor check box",
-            "service clear",     "service interval",  "serial number",   "vehicle number",
-            "vehicle text",      "injector toggle",   "bank toggle",     "cylinder count",
-            "gas/petrol switch", "calibration switch", "calibration choice", "gas-fault switch",
-            "freeze-frame switch",
+            "bound spin box",    "bound decimal box",   "bound choice",
+            "bound check box",   "bound button",        "OBD auto clear",
+            "OBD slider drag",   "OBD slider step",     "OBD extra code",
+            "OBD fault clear",   "curve typed",         "curve dragged",
+            "curve switch",      "curve factory",       "work point",
+            "map edit",          "map paste",           "map undo",
+            "map redo",          "map factory",         "map breakpoints",
+            "gas-level box",     "gas-level accept",    "sensor choice",
+            "sensor check box",  "service clear",       "service interval",
+            "serial number",     "vehicle number",      "vehicle text",
+            "injector toggle",   "bank toggle",         "cylinder count",
+            "gas/petrol switch", "calibration switch",  "calibration choice",
+            "gas-fault switch",  "freeze-frame switch",
         };
         for (bool afterDisconnect : {true, false}) {
             for (const QString &path : paths) {
