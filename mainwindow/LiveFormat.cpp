@@ -10,6 +10,16 @@ constexpr double TrimStep = 0.78125;
 // A trim byte of 0 (-100 %) is the ECU's "no trim".
 constexpr double NoTrim = -100.0;
 constexpr int ColumnWidth = 5;
+
+// A fixed number of decimals; a value that rounds to zero shows no minus
+// sign (an advance of -0.03 degrees is "0.0", not "-0.0").
+QString fixed(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) == text.size() - 2)
+        text.remove(0, 1);
+    return text;
+}
 } // namespace
 
 QString LiveFormat::notAvailable()
@@ -25,12 +35,12 @@ QString LiveFormat::integer(qint32 raw)
 
 QString LiveFormat::hundredths(qint32 raw)
 {
-    return QString::number(raw * 0.01, 'f', 2);
+    return fixed(raw * 0.01, 2);
 }
 
 QString LiveFormat::thousandths(qint32 raw)
 {
-    return QString::number(raw * 0.001, 'f', 2);
+    return fixed(raw * 0.001, 2);
 }
 
 QString LiveFormat::railVolts(qint32 raw)
@@ -40,12 +50,12 @@ QString LiveFormat::railVolts(qint32 raw)
 
 QString LiveFormat::battery(qint32 raw)
 {
-    return QString::number(raw * 0.00585, 'f', 2);
+    return fixed(raw * 0.00585, 2);
 }
 
 QString LiveFormat::advance(qint32 raw)
 {
-    return QString::number((double(raw) - 600) * 0.01, 'f', 1);
+    return fixed((double(raw) - 600) * 0.01, 1);
 }
 
 QString LiveFormat::adaptive(qint32 raw)
@@ -65,7 +75,7 @@ QString LiveFormat::trim(qint32 element)
     const double percent = element * TrimStep;
     if (percent == NoTrim)
         return notAvailable();
-    return QString::number(percent, 'f', 2);
+    return fixed(percent, 2);
 }
 
 QString LiveFormat::rightJustified(const QString &text)

@@ -185,6 +185,9 @@ private slots:
         // 0.54 degrees: one hundredth more would show 0.6.
         row("advance 0.54", "Crank_Angle_Adv_Used", -1, 654, "r_TimingAdvancer_txt", "0.5");
         row("advance -0.5", "Crank_Angle_Adv_Used", -1, 550, "r_TimingAdvancer_txt", "-0.5");
+        // Below zero but shown as zero: no minus sign in front of it.
+        row("advance -0.04", "Crank_Angle_Adv_Used", -1, 596, "r_TimingAdvancer_txt", "0.0");
+        row("advance -0.05", "Crank_Angle_Adv_Used", -1, 595, "r_TimingAdvancer_txt", "-0.1");
         row("advance stored 0", "Crank_Angle_Adv_Used", -1, 0, "r_TimingAdvancer_txt", "-6.0");
         row("advance 25.0", "Crank_Angle_Adv_Used", -1, 3100, "r_TimingAdvancer_txt", "25.0");
         row("petrol add 1", "inj_oil_time_newone", 0, 2500, "r_petroladd_0", " 2.50");

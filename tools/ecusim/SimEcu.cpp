@@ -91,6 +91,8 @@ const KnownValue knownValues[] = {
     {"Gas_Pressure", 120},
     {"Map_Pressure", 45},
     {"Gas_Pressure_Min_C", 60},
+    // The work point, 1.20 bar: inside the range the page offers.
+    {"Gas_Press_Set_C", 120},
     {"Bank1_ShortTrim", 128},
     {"Bank1_LongTrim", 131},
     {"Bank2_ShortTrim", 126},
