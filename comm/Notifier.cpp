@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 Notifier::Handler &handler()
 {
@@ -10,9 +12,9 @@ Notifier::Handler &handler()
 }
 } // namespace
 
-void Notifier::setHandler(Handler h)
+Notifier::Handler Notifier::setHandler(Handler h)
 {
-    handler() = std::move(h);
+    return std::exchange(handler(), std::move(h));
 }
 
 Notifier::Button Notifier::show(QWidget *parent, const Message &message)

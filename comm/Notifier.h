@@ -41,7 +41,8 @@ public:
                            Buttons buttons = Buttons(Yes) | No);
 
     // Replaces the message boxes (tests); an empty handler restores them.
-    static void setHandler(Handler handler);
+    // Returns the handler it replaces, for the caller to put back.
+    static Handler setHandler(Handler handler);
 
 private:
     static Button show(QWidget *parent, const Message &message);

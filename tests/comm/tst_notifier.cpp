@@ -20,6 +20,20 @@ private slots:
         QCOMPARE(rec.messages().at(0).text, QString("first"));
         QCOMPARE(rec.messages().at(1).kind, Notifier::Question);
     }
+    // A recorder inside another hands the messages back to the outer one
+    // when it goes.
+    void nestedRecorderRestoresTheOuter()
+    {
+        RecordingNotifier outer(Notifier::Yes);
+        {
+            RecordingNotifier inner(Notifier::No);
+            QCOMPARE(Notifier::question(nullptr, "t", "inner"), Notifier::No);
+            QCOMPARE(inner.messages().size(), 1);
+        }
+        QCOMPARE(Notifier::question(nullptr, "t", "outer"), Notifier::Yes);
+        QCOMPARE(outer.messages().size(), 1);
+        QCOMPARE(outer.messages().at(0).text, QString("outer"));
+    }
     void tempAppDirOverridesAndRestores()
     {
         const QString exeDir = QCoreApplication::applicationDirPath();

@@ -28,7 +28,7 @@ bool TempAppDir::writeFile(const QString &relativePath, const QByteArray &conten
 
 RecordingNotifier::RecordingNotifier(Notifier::Button defaultAnswer) : m_default(defaultAnswer)
 {
-    Notifier::setHandler([this](QWidget *, const Notifier::Message &message) {
+    m_previous = Notifier::setHandler([this](QWidget *, const Notifier::Message &message) {
         m_messages.append(message);
         return m_answers.isEmpty() ? m_default : m_answers.takeFirst();
     });
@@ -36,5 +36,5 @@ RecordingNotifier::RecordingNotifier(Notifier::Button defaultAnswer) : m_default
 
 RecordingNotifier::~RecordingNotifier()
 {
-    Notifier::setHandler({});
+    Notifier::setHandler(std::move(m_previous));
 }

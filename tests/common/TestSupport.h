@@ -36,4 +36,6 @@ private:
     QList<Notifier::Message> m_messages;
     QList<Notifier::Button> m_answers;
     Notifier::Button m_default;
+    // What was answering before this one, back when it goes.
+    Notifier::Handler m_previous;
 };
