@@ -97,6 +97,23 @@ QCPScatterStyle pointMark(const QColor &colour)
     return QCPScatterStyle(pixmap);
 }
 
+// A trace's points: the container keeps them in a vector of its own, which
+// it grows by doubling as points are appended. Grown that way up to the
+// bound, every step would copy the points into a larger block and leave the
+// smaller one behind, free but still resident, in the heap. The container
+// offers no way to make room in advance; its vector is reached through a
+// member pointer instead (a protected member named through a derived class
+// yields a pointer to the base's member, valid for every container).
+struct TraceAccess : QCPGraphDataContainer
+{
+    static constexpr QVector<QCPGraphData> QCPGraphDataContainer::*points = &TraceAccess::mData;
+};
+
+QVector<QCPGraphData> &pointsOf(QCPGraphDataContainer &trace)
+{
+    return trace.*TraceAccess::points;
+}
+
 const QPair<double, double> EmptySpan {std::numeric_limits<double>::infinity(),
                                        -std::numeric_limits<double>::infinity()};
 
@@ -181,6 +198,11 @@ void MainGUI::addScopePoint(int list, int channel, double key, double value)
     QCustomPlot *plot = plotOf(ui, list);
     QCPGraph *graph = plot->graph(channel);
     const QSharedPointer<QCPGraphDataContainer> data = graph->data();
+    // Room for the whole bound at once, as for the samples. Clearing the
+    // trace keeps it.
+    QVector<QCPGraphData> &points = pointsOf(*data);
+    if (points.capacity() < ScoFile::MaxValues)
+        points.reserve(ScoFile::MaxValues);
     if (data->size() >= ScoFile::MaxValues) {
         const double cut = (data->constBegin() + DropChunk)->key;
         data->removeBefore(cut);

@@ -643,6 +643,62 @@ private slots:
         QCOMPARE((g->data()->constEnd() - 1)->value, 3333.0);
     }
 
+    // A channel sampled from nothing to past its bound: it holds the bound
+    // exactly when it first reaches it, never more, always the newest
+    // samples in order; and the samples and the trace stay in the one block
+    // each got at the first sample (never grown, so nothing is copied and
+    // left behind on the way to the bound).
+    void fillsToTheBoundInPlace()
+    {
+        mark("r_Speed_Btn");
+        QCPGraph *g = graph("scope", "Eng_EngCircleAver_Speed");
+        // A fresh trace, without room left over from earlier tests.
+        g->setData(QSharedPointer<QCPGraphDataContainer>::create());
+        const QString name = QStringLiteral("Eng_EngCircleAver_Speed");
+        const auto &samples = A::scopeSamples(w());
+        // Values 0 to 4999 over and over: one channel's samples in order.
+        constexpr int Cycle = 5000;
+        const int ticks = ScoFile::MaxValues + 1500;
+        const double *samplesBlock = nullptr;
+        const QCPGraphData *traceBlock = nullptr;
+        for (int i = 0; i < ticks; ++i) {
+            ccp()->writeVarValue(name, i % Cycle);
+            A::scopeTick(w());
+            const QVector<double> &stored = *samples.find(name);
+            if (i == 0) {
+                samplesBlock = stored.constData();
+                traceBlock = &*g->data()->constBegin();
+            }
+            if (stored.constData() != samplesBlock || &*g->data()->constBegin() != traceBlock)
+                QFAIL(qPrintable(QStringLiteral("storage moved at sample %1").arg(i)));
+            if (stored.size() > ScoFile::MaxValues || g->dataCount() > ScoFile::MaxValues)
+                QFAIL(qPrintable(QStringLiteral("%1 samples, %2 points at sample %3")
+                                     .arg(stored.size())
+                                     .arg(g->dataCount())
+                                     .arg(i)));
+            if (i == ScoFile::MaxValues - 1) {
+                QCOMPARE(stored.size(), ScoFile::MaxValues);
+                QCOMPARE(g->dataCount(), ScoFile::MaxValues);
+            }
+        }
+        // The newest ones, oldest first, ending with the last one sampled.
+        const QVector<double> &stored = samples.value(name);
+        QVERIFY(stored.size() >= ScoFile::MaxValues - 1000);
+        for (int j = 0; j < stored.size(); ++j) {
+            const int sample = ticks - stored.size() + j;
+            if (stored.at(j) != double(sample % Cycle))
+                QFAIL(qPrintable(QStringLiteral("sample %1 holds %2").arg(j).arg(stored.at(j))));
+        }
+        // The trace drops whole instants: ticks this fast share their
+        // millisecond with hundreds of others, so how many it keeps varies.
+        const int points = g->dataCount();
+        for (int j = 0; j < points; ++j) {
+            const double value = g->data()->at(j)->value;
+            if (value != double((ticks - points + j) % Cycle))
+                QFAIL(qPrintable(QStringLiteral("point %1 holds %2").arg(j).arg(value)));
+        }
+    }
+
     // However many channels a plot draws, a tick redraws it at most once;
     // plots without a chosen channel are not redrawn.
     void redrawsBounded()
