@@ -56,10 +56,11 @@ namespace {
 const char *const kLanguages[]
     = {"LG_ZH", "LG_EN", "LG_SP", "LG_RU", "LG_FR", "LG_TU", "LG_IT", "LG_RA"};
 
-// The screens the window sizes itself by, narrowest of their class, each
-// class with its own style sheet and window size: a workshop laptop's, a
-// small desktop's, a full-HD desktop's (where the other checks build it).
-const QSize kScreens[] = {{1280, 720}, {1920, 1080}, {2560, 1440}};
+// The screens the window sizes itself by, each class with its own style sheet
+// and window size: the narrowest of the laptop class and the most common
+// laptop screen, a full-HD desktop's (where the other checks build it) and a
+// large desktop's.
+const QSize kScreens[] = {{1280, 720}, {1366, 768}, {1920, 1080}, {2560, 1440}};
 const QSize kDefaultScreen(1920, 1080);
 
 // A caption as drawn: without the mnemonic marks.
