@@ -33,6 +33,19 @@ MainGUI::MainGUI(QWidget *parent) : QWidget(parent), ui(new Ui::MainGUI)
     // before the form's widgets are polished.
     m_screenProfile = ScreenProfile::forScreen(ScreenProfile::primaryScreenGeometry());
     loadStyleSheet(m_screenProfile.styleSheet);
+
+    // The link object before the form: finding the cable, opening its port
+    // and the cable's handshake need nothing of the window, and the
+    // handshake's wait before CONNECT runs while the window is built. The
+    // states it reaches are announced only once events are processed, when
+    // everything below exists.
+    m_ccp = new CCPAgreement;
+    m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
+    m_hardwareVer = m_ccp->getVarValue(QStringLiteral("HardwareVer"));
+    connect(m_ccp->dataProcess(), SIGNAL(portChanged()), this, SLOT(cnctStateSlot()));
+    connect(m_ccp, SIGNAL(softRunStateChanged()), this, SLOT(updateECUstate()));
+    m_ccp->searchNow();
+
     ui->setupUi(this);
     // The window reads left to right in every language, Arabic too: its
     // tab bars place their tabs from the left by hand, and the maps, curves
@@ -69,14 +82,7 @@ MainGUI::MainGUI(QWidget *parent) : QWidget(parent), ui(new Ui::MainGUI)
 
     setMouseTracking(true);
 
-    // The link object arms its timers now; nothing of the connection runs
-    // before events are processed.
-    m_ccp = new CCPAgreement;
-    m_ccp->addPollingOneVar(QStringLiteral("HardwareVer"));
-    m_hardwareVer = m_ccp->getVarValue(QStringLiteral("HardwareVer"));
     ui->carInfo->setCCPAgreement(m_ccp);
-    connect(m_ccp->dataProcess(), SIGNAL(portChanged()), this, SLOT(cnctStateSlot()));
-    connect(m_ccp, SIGNAL(softRunStateChanged()), this, SLOT(updateECUstate()));
 
     m_gasConForm = new GasConForm(this, m_ccp);
     auto *gasConLayout = new QVBoxLayout;

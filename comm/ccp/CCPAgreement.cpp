@@ -95,6 +95,32 @@ void CCPAgreement::restartConnection()
     m_startSetTimer->start();
 }
 
+void CCPAgreement::searchNow()
+{
+    if (m_softRunState != 0 || m_connected || m_dataProcess->rawMode()
+        || !m_checkDevConnTimer->isActive() || !m_startSetTimer->isActive())
+        return;
+    // What state 0's tick does for the search, then the port check's tick.
+    m_dataProcess->startSearch();
+    checkDevConn();
+    // The port check's next tick would close and reopen the port, and
+    // handshake again, if it came before the cable's answer to this step
+    // had been read; that answer is read once the event loop runs, however
+    // long the caller takes until then. So the check's period starts there.
+    m_checkDevConnTimer->stop();
+    QTimer::singleShot(0, this, [this] {
+        // Left alone if the connection was ended or started over meanwhile.
+        if (!m_startSetTimer->isActive() || m_dataProcess->rawMode() || m_connected
+            || m_checkDevConnTimer->isActive())
+            return;
+        m_checkDevConnTimer->start();
+        // An answer already read: the check's tick on it now, as when the
+        // answer comes while the check runs.
+        if (m_dataProcess->getSlaveState() == DataProcess::SlaveRunState)
+            checkDevConn();
+    });
+}
+
 void CCPAgreement::closeConnection()
 {
     m_startSetTimer->stop();

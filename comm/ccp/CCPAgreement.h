@@ -76,6 +76,13 @@ public:
     qint8 getSoftRunState() const { return qint8(m_softRunState); }
     // Starts the connection over from the port search.
     void restartConnection();
+    // The search's first step now rather than at the timers' first ticks:
+    // the port list read and, with a cable there, its port opened (and, with
+    // USBCAN, the cable's handshake sent), so that the handshake's wait can
+    // run while the caller goes on building. Only at the start of a search,
+    // as the constructor leaves it; nothing is announced, the states move on
+    // once the event loop runs.
+    void searchNow();
     // Ends the connection without a word to the ECU and keeps it ended: the
     // state machine, the port check, the search and the command scheduler
     // stop, the queue is emptied and the port is closed; state 0 is

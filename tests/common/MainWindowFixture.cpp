@@ -45,6 +45,9 @@ bool MainWindowFixture::start(const QStringList &ecusimArguments)
             m_error = m_sim.errorString();
             return false;
         }
+        if (!m_portsBefore.isEmpty())
+            qputenv("GASECU_PORTS",
+                    (m_portsBefore + QLatin1Char(';') + m_sim.portsEntry()).toLocal8Bit());
     } else if (!m_portsHidden) {
         // Neither the machine's ports nor any GASECU_PORTS entry.
         m_hadPorts = qEnvironmentVariableIsSet("GASECU_PORTS");

@@ -45,6 +45,11 @@ public:
     // Before start(): the primary screen's rectangle and free area the
     // window sizes itself by (an empty available area: the whole screen).
     void setScreen(const QRect &screen, const QRect &available = QRect());
+    // Before start(): GASECU_PORTS entries ("path=description;...") that the
+    // search finds ahead of the simulator's. They are in place when the
+    // window is built, as the machine's ports are when the program starts:
+    // the window takes the search's first step while it builds.
+    void setPortsBefore(const QString &entries) { m_portsBefore = entries; }
 
     // Starts the simulator (with these arguments) when asked for, then
     // builds the window. False (see errorString()) when the simulator did
@@ -75,6 +80,7 @@ private:
     QList<int> m_announced;
     QString m_error;
     bool m_screenSet = false;
+    QString m_portsBefore;
     bool m_portsHidden = false;
     bool m_hadPorts = false;
     QByteArray m_savedPorts;

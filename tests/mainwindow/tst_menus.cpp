@@ -363,12 +363,10 @@ private slots:
         MainWindowFixture f(MainWindowFixture::Ecusim);
         QVERIFY(f.appDir().writeFile(QStringLiteral("AppSysSet/interFace.ini"),
                                      cableSettings("usbcan")));
+        f.setPortsBefore(silent.entry());
         QVERIFY2(f.start({"--cable", "usbcan"}), qPrintable(f.errorString()));
-        qputenv("GASECU_PORTS", (silent.entry() + ';' + f.sim().portsEntry()).toLocal8Bit());
         MainGUI *win = f.window();
         CCPAgreement *link = win->ccp();
-        // The search's list as the port menu left it at construction.
-        link->dataProcess()->getPortMap();
         QVERIFY(waitUntil([&] { return !silent.received.isEmpty(); }, 5000));
         QVERIFY(!waitUntil([&] { return f.announced().contains(2); }, 1500));
 

@@ -6,6 +6,7 @@
 #include "CCPAgreement.h"
 #include "CcpTestAccess.h"
 #include "ConnectedLink.h"
+#include "FrameLog.h"
 #include "LinkSettings.h"
 #include "MainGUI.h"
 #include "MainWindowFixture.h"
@@ -110,6 +111,76 @@ private slots:
         }
         QVERIFY(hardwareVersionRead);
         QCOMPARE(f.announced(), (QList<int> {1, 2, 3, 4, 5}));
+    }
+
+    // The window takes the search's first step before it builds its form,
+    // so that the cable's handshake runs meanwhile; the line still carries
+    // what it always has before CONNECT: the handshake (USBCAN) or the mode
+    // command (USBUART) first, only handshakes and mode commands up to the
+    // first CONNECT, with USBCAN a handshake request at least 200 ms after
+    // the port was opened right before it; then CONNECT until acknowledged
+    // and once more, then the reads. (How soon the window is ready decides
+    // how many handshakes that is; the link's own tests pin the frames.)
+    void ecuOpeningBeforeConnect_data()
+    {
+        QTest::addColumn<QString>("cable");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("usbcan") << "usbcan"
+                                << "rx A1 05 12 01 44";
+        QTest::newRow("usbuart") << "usbuart"
+                                 << "rx A2 0C 15 01 01 01 01 01 01 01 01 1D";
+    }
+    void ecuOpeningBeforeConnect()
+    {
+        QFETCH(QString, cable);
+        QFETCH(QString, first);
+        MainWindowFixture f(MainWindowFixture::Ecusim);
+        QVERIFY(f.appDir().writeFile("AppSysSet/interFace.ini",
+                                     cable == "usbcan" ? "[General]\nUSBCNCT=1\n"
+                                                       : "[General]\nUSBCNCT=0\n"));
+        QVERIFY2(f.start({"--cable", cable, "--log-times"}), qPrintable(f.errorString()));
+        QCOMPARE(StartupWait::run(f.window()->ccp()), 5);
+        QCOMPARE(f.announced(), (QList<int> {1, 2, 3, 4, 5}));
+
+        // "<µs> rx|tx XX ...": the frames the cable got, and when.
+        QStringList frames;
+        QList<qint64> atUs;
+        QList<QByteArray> commands;
+        for (const QString &line : f.sim().logLines()) {
+            const int rx = line.indexOf(QLatin1String("rx "));
+            if (rx <= 0)
+                continue;
+            const QString frame = line.mid(rx);
+            const QByteArray cro = FrameLog::message(frame);
+            if (!cro.isEmpty()) {
+                commands << cro;
+                continue;
+            }
+            if (commands.isEmpty()) {
+                frames << frame;
+                atUs << line.left(rx).trimmed().toLongLong();
+            }
+        }
+        QVERIFY2(!frames.isEmpty() && frames.first() == first, qPrintable(frames.join("; ")));
+        const QStringList allowed = cable == "usbcan"
+            ? QStringList {"rx A1 05 12 01 44", "rx A1 05 15 01 75"}
+            : QStringList {"rx A2 0C 15 01 01 01 01 01 01 01 01 1D",
+                           "rx A2 0C 15 01 01 01 01 01 01 01 02 06"};
+        for (const QString &frame : qAsConst(frames))
+            QVERIFY2(allowed.contains(frame), qPrintable(frames.join("; ")));
+        if (cable == "usbcan") {
+            // A coarse timer keeps its 200 ms within 5 %, early or late,
+            // and the line has its own delay.
+            QCOMPARE(frames.last(), QStringLiteral("rx A1 05 12 01 44"));
+            QVERIFY2(atUs.last() - atUs.first() >= 180000,
+                     qPrintable(QStringLiteral("the last handshake %1 us after the first")
+                                    .arg(atUs.last() - atUs.first())));
+        }
+        QVERIFY(commands.size() > 2);
+        QCOMPARE(codes(commands.mid(0, 2)),
+                 (QList<int> {CCPAgreement::CcpConnect, CCPAgreement::CcpConnect}));
+        for (int code : codes(commands.mid(2)))
+            QCOMPARE(code, int(CCPAgreement::CcpShortUp));
     }
 
     // The time-out state lasts a few ticks and ends unannounced: the wait
