@@ -57,6 +57,10 @@ CCPAgreement::CCPAgreement(QObject *parent) : QObject(parent)
     connect(m_cmdListTimer, SIGNAL(timeout()), this, SLOT(sendCmdListData()));
     m_sendingDueWake = new PreciseWake(this);
     connect(m_sendingDueWake, &PreciseWake::due, this, &CCPAgreement::sendNextWhenDue);
+    m_resendDueTimer = new QTimer(this);
+    m_resendDueTimer->setSingleShot(true);
+    m_resendDueTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_resendDueTimer, &QTimer::timeout, this, &CCPAgreement::resumeTick);
     startScheduler();
 
     m_startSetTimer = new QTimer(this);
@@ -125,7 +129,7 @@ void CCPAgreement::closeConnection()
 {
     m_startSetTimer->stop();
     m_checkDevConnTimer->stop();
-    m_cmdListTimer->stop();
+    stopScheduler();
     m_dataProcess->stopSearch();
     m_dataProcess->closePort();
     m_dataProcess->clearSlaveState();

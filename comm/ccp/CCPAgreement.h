@@ -40,7 +40,9 @@ class QWidget;
 // scheduler, the 100 ms connection state machine and the 50 ms port check.
 // Besides its tick, the scheduler sends the next command as soon as the
 // answer to the one in flight has been handled, but never sooner than 1 ms
-// after the previous sending. Its tick sleeps while the queue is empty.
+// after the previous sending. Its tick sleeps while the queue is empty, and
+// while a command sent waits for its answer, until it is due to be sent
+// again.
 class CCPAgreement : public QObject
 {
     Q_OBJECT
@@ -235,11 +237,15 @@ private:
     void stepConnectionSoon();
     bool m_stepSoonQueued = false;
     // The scheduler is on: its tick runs, or sleeps while the queue is empty
-    // until the next command is queued. Off while a restart or a firmware
+    // until the next command is queued, or while the command sent waits for
+    // its answer until it is due again. Off while a restart or a firmware
     // download has stopped it.
     bool schedulerRunning() const;
     void startScheduler();
     void stopScheduler();
+    // The command sent is due to be sent again: the tick runs again, and the
+    // command leaves now unless its answer came meanwhile.
+    void resumeTick();
     // The scheduler's work outside a firmware download: the head of the
     // queue sent, sent again or given up on.
     void sendQueuedCommand();
@@ -268,6 +274,10 @@ private:
     PreciseWake *m_sendingDueWake = nullptr;
     // The scheduler is on, its tick stopped for want of commands.
     bool m_schedulerIdle = false;
+    // The scheduler is on, its tick stopped while the command sent waits for
+    // its answer: this single shot starts it again when the command is due
+    // to be sent again.
+    QTimer *m_resendDueTimer = nullptr;
     int m_softRunState = 0;
     QList<CmdEntry> m_cmdList;
     bool m_downloadDone = false;

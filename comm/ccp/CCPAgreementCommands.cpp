@@ -75,20 +75,28 @@ void CCPAgreement::addCmd(const QByteArray &cro)
 
 bool CCPAgreement::schedulerRunning() const
 {
-    return m_cmdListTimer->isActive() || m_schedulerIdle;
+    return m_cmdListTimer->isActive() || m_resendDueTimer->isActive() || m_schedulerIdle;
 }
 
 void CCPAgreement::startScheduler()
 {
     m_schedulerIdle = false;
+    m_resendDueTimer->stop();
     m_cmdListTimer->start();
 }
 
 void CCPAgreement::stopScheduler()
 {
     m_schedulerIdle = false;
+    m_resendDueTimer->stop();
     m_cmdListTimer->stop();
     m_sendingDueWake->stop();
+}
+
+void CCPAgreement::resumeTick()
+{
+    m_cmdListTimer->start();
+    sendNextWhenDue();
 }
 
 int CCPAgreement::pendingWriteCount() const
@@ -231,8 +239,9 @@ void CCPAgreement::sendQueuedCommand()
             stepConnectionSoon();
         // Nothing to send: the tick sleeps until a command is queued, rather
         // than wake the program a thousand times a second for nothing.
-        if (m_cmdListTimer->isActive()) {
+        if (m_cmdListTimer->isActive() || m_resendDueTimer->isActive()) {
             m_cmdListTimer->stop();
+            m_resendDueTimer->stop();
             m_schedulerIdle = true;
         }
         return;
@@ -266,6 +275,14 @@ void CCPAgreement::sendQueuedCommand()
     // Taken once the frame is on the line: the next one then leaves at least
     // a millisecond after it, whatever delayed this one.
     m_lastSending.start();
+    // Until the answer comes, which sends the next command itself, the tick
+    // would only find that the command is not due again yet: it sleeps until
+    // the first millisecond in which it is (more than the resend interval
+    // after this sending), as its tick would have found it.
+    if (m_cmdListTimer->isActive() || m_resendDueTimer->isActive()) {
+        m_cmdListTimer->stop();
+        m_resendDueTimer->start(int(ResendIntervalMs + 1));
+    }
 }
 
 void CCPAgreement::sendNextWhenDue()

@@ -5,6 +5,12 @@
 #include <QFile>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 Q_LOGGING_CATEGORY(lcSerialFrames, "gasecu.serial.frames", QtInfoMsg)
 
 namespace {
@@ -435,6 +441,32 @@ void DataProcess::writeToPort(const QByteArray &frame)
     // Written to the line now rather than on the next pass of the event
     // loop, so that a frame leaves when it is sent: the command scheduler
     // keeps its sendings a millisecond apart by that moment.
+#ifdef Q_OS_UNIX
+    // Straight onto the descriptor while nothing waits in the port's own
+    // buffer: through the port, every frame would have it watch the line for
+    // room and stop watching again, and each change wakes the event loop once
+    // more, a few hundred times a second while the live values are polled.
+    // What the line does not take at once, or a failing write (the port then
+    // reports the error as it always has), goes through the port after it.
+    if (m_serial->bytesToWrite() == 0 && m_serial->handle() >= 0) {
+        qint64 done = 0;
+        while (done < frame.size()) {
+            const ssize_t n = ::write(m_serial->handle(), frame.constData() + done,
+                                      size_t(frame.size() - done));
+            if (n > 0)
+                done += n;
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                break;
+        }
+        if (done == frame.size())
+            return;
+        m_serial->write(frame.mid(int(done)));
+        m_serial->flush();
+        return;
+    }
+#endif
     m_serial->write(frame);
     m_serial->flush();
 }

@@ -6,7 +6,8 @@
 //     then the live panel let run (the data-load window saw the read end);
 //   - per page, the CPU share of this process while connected and idle: the
 //     process's own CPU time over a stretch of wall time, with the page's
-//     pollers running and nobody touching anything;
+//     pollers running and nobody touching anything (the stall probe below
+//     paused meanwhile: its ticks are the bench's, not the program's);
 //   - per page, the length of the command queue sampled every 100 ms with
 //     every poller of the page running (on the oscilloscope page with every
 //     channel chosen and the recording started), and whether it grows;
@@ -30,6 +31,7 @@
 // (the parameter page with its sub-page S, each of which has pollers of its
 // own). --rows prints only the table's rows, for scripts/bench.
 
+#include "AppPaths.h"
 #include "BenchSupport.h"
 #include "CCPAgreement.h"
 #include "DataProcess.h"
@@ -128,7 +130,6 @@ CpuUse cpuOver(int ms)
     return {processCpuSeconds() - cpu0, double(wall.nsecsElapsed()) / 1e9};
 }
 
-
 // The process's resident memory, in MiB.
 double residentMiB()
 {
@@ -172,6 +173,13 @@ public:
     {
         tick();
         m_timer.stop();
+    }
+    // No ticks until resume(), and the pause counts as no lateness.
+    void pause() { stop(); }
+    void resume()
+    {
+        m_last = double(m_clock.nsecsElapsed()) / 1e6;
+        m_timer.start();
     }
     // The longest lateness of a phase, in ms (0 when never late).
     double longest(const QString &phase) const { return m_longest.value(phase, 0); }
@@ -421,6 +429,7 @@ BenchRow noCableShare(const QString &cable, int seconds)
     row.measurement = QStringLiteral("CPU searching with no cable");
     row.target = QStringLiteral("<= 1 % of one core: ");
     TempAppDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("userdata"));
     if (!dir.writeFile(QStringLiteral("AppSysSet/interFace.ini"),
                        cable == QLatin1String("usbcan") ? "[General]\nUSBCNCT=1\n"
                                                         : "[General]\nUSBCNCT=0\n")) {
@@ -530,6 +539,10 @@ int main(int argc, char *argv[])
     if (!parser.isSet(QStringLiteral("rows")))
         printTableHeader();
     BenchEcu ecu;
+    // An installed program has its folder for recordings and parameter sets:
+    // without it the window's file dialogs would watch the working folder,
+    // whatever goes on there, at a cost that is no part of the program's own.
+    QDir(AppPaths::appDir()).mkpath(QStringLiteral("userdata"));
     if (!ecu.start(cable)) {
         fprintf(stderr, "gasbench: %s\n", qPrintable(ecu.errorString()));
         return 1;
@@ -610,6 +623,7 @@ int main(int argc, char *argv[])
             bench.show(page);
             runFor(2000);
             stalls.enter(QStringLiteral("idle"));
+            stalls.pause();
             printRow(bench.cpuShare(page, cpuSeconds, QStringLiteral("idle")));
             const bool scope = page.main == 5;
             if (scope) {
@@ -620,6 +634,7 @@ int main(int argc, char *argv[])
                 runFor(1000);
                 printRow(bench.cpuShare(page, cpuSeconds, QStringLiteral("recording")));
             }
+            stalls.resume();
             printRow(bench.queueLength(page, queueSeconds, scope));
             if (scope)
                 bench.recordScope(false);

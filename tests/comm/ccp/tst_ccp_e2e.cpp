@@ -406,15 +406,18 @@ private slots:
         QCOMPARE(sendings.size(), 20);
         const QByteArray first = sendings.first().cro;
         QCOMPARE(quint8(first.at(0)), quint8(0x01));
+        // Each in the first millisecond past the interval, which a busy
+        // machine may make a little later, never sooner.
+        const auto dueAgain = [](qint64 apartMs) { return apartMs > 500 && apartMs < 600; };
         for (int i = 0; i < 20; ++i) {
             QCOMPARE(sendings.at(i).cro.toHex(' '), first.toHex(' '));
             QCOMPARE(sendings.at(i).tries, i + 1);
             if (i > 0)
                 QVERIFY2(
-                    sendings.at(i).sentMs - sendings.at(i - 1).sentMs >= 500,
+                    dueAgain(sendings.at(i).sentMs - sendings.at(i - 1).sentMs),
                     qPrintable(QString::number(sendings.at(i).sentMs - sendings.at(i - 1).sentMs)));
         }
-        QVERIFY2(lostAtMs - sendings.last().sentMs >= 500,
+        QVERIFY2(dueAgain(lostAtMs - sendings.last().sentMs),
                  qPrintable(QString::number(lostAtMs - sendings.last().sentMs)));
 
         // The search starts again and finds the cable: new CONNECTs follow.

@@ -611,6 +611,49 @@ private slots:
         QCOMPARE(queue.first().tries, quint8(0));
     }
 
+    // While the command sent waits for its answer the tick sleeps as well,
+    // the scheduler staying on. It wakes when the command is due again, more
+    // than the resend interval after the sending, and sends it again; an
+    // answer sends the next command without it.
+    void tickSleepsWhileAnAnswerIsAwaited()
+    {
+        connectEcu();
+        CcpTestAccess::startScheduler(*m_ccp);
+        const QList<CmdEntry> &queue = CcpTestAccess::queue(*m_ccp);
+        m_ccp->sendShortUploadCmd(0x40000500, 1);
+        m_ccp->sendShortUploadCmd(0x40000501, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(queue.first().tries, quint8(1), 1000);
+        QVERIFY(!CcpTestAccess::schedulerTicking(*m_ccp));
+        QVERIFY(CcpTestAccess::schedulerRunning(*m_ccp));
+
+        const QElapsedTimer first = queue.first().sent;
+        QTRY_COMPARE_WITH_TIMEOUT(queue.first().tries, quint8(2), 2000);
+        // A busy machine may wake the program late, never early.
+        const qint64 apartNs = first.nsecsElapsed() - queue.first().sent.nsecsElapsed();
+        QVERIFY2(apartNs >= 501000000 && apartNs < 600000000, qPrintable(QString::number(apartNs)));
+        QVERIFY(!CcpTestAccess::schedulerTicking(*m_ccp));
+        QCOMPARE(queue.size(), 2);
+        QCOMPARE(queue.last().tries, quint8(0));
+
+        m_ccp->readCanData(crm(0, headCounter(), hex("44")));
+        QTRY_COMPARE_WITH_TIMEOUT(queue.first().tries, quint8(1), 1000);
+        QCOMPARE(queue.size(), 1);
+        QCOMPARE(CcpTestAccess::mirrorByte(*m_ccp, 0x40000500), quint8(0x44));
+        QVERIFY(!CcpTestAccess::schedulerTicking(*m_ccp));
+        m_ccp->readCanData(crm(0, headCounter(), hex("55")));
+        QVERIFY(queue.isEmpty());
+        QVERIFY(!CcpTestAccess::schedulerTicking(*m_ccp));
+        QVERIFY(CcpTestAccess::schedulerRunning(*m_ccp));
+
+        // Stopped, it stays stopped: no wake-up sends what is queued then.
+        m_ccp->sendShortUploadCmd(0x40000502, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(queue.first().tries, quint8(1), 1000);
+        CcpTestAccess::stopTimers(*m_ccp);
+        QVERIFY(!CcpTestAccess::schedulerRunning(*m_ccp));
+        QTest::qWait(600);
+        QCOMPARE(queue.first().tries, quint8(1));
+    }
+
     void twentiethSendingLosesTheLink()
     {
         // Process bytes as a cable would: the handshake state is set.
