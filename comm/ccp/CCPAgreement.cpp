@@ -28,8 +28,11 @@ CCPAgreement::CCPAgreement(QObject *parent) : QObject(parent)
     connect(m_dataProcess, &DataProcess::cableAnswered, this, [this] {
         // The handshake timer's last request goes out before CONNECT, as it
         // always has; the cable's answer to it comes back here.
-        if (m_dataProcess->isHandshaking())
+        if (m_dataProcess->isHandshaking()) {
+            m_handshakeAnswerDue = true;
             return;
+        }
+        m_handshakeAnswerDue = false;
         if (m_softRunState == 1) {
             // What the port check's next tick does on seeing the answer (it
             // stops itself before CONNECT goes out), now.
@@ -37,7 +40,9 @@ CCPAgreement::CCPAgreement(QObject *parent) : QObject(parent)
                 checkDevConn();
             else
                 stepConnectionSoon();
-        } else if (m_softRunState == 2 && !m_connected) {
+        } else if (m_softRunState == 2 && !m_connected && m_cmdList.isEmpty()) {
+            // Unless a CONNECT already waits for its answer: this tick would
+            // queue a second one within the same period.
             stepConnectionSoon();
         }
     });
@@ -95,6 +100,7 @@ void CCPAgreement::restartConnection()
     stopScheduler();
     m_cmdList.clear();
     m_connected = false;
+    m_handshakeAnswerDue = false;
     m_softRunState = 0;
     m_startSetTimer->start();
 }
@@ -172,8 +178,11 @@ void CCPAgreement::startSet()
             emit softRunStateChanged();
             // State 2 sends CONNECT on its ticks: the first one now, unless
             // the port check still runs (it would take an answer to CONNECT
-            // for a connection to start over) or a handshake request is due.
-            if (!m_checkDevConnTimer->isActive() && !m_dataProcess->isHandshaking())
+            // for a connection to start over) or a handshake request is due,
+            // or the answer to the handshake timer's last request (which
+            // steps the state machine when it comes).
+            if (!m_checkDevConnTimer->isActive() && !m_dataProcess->isHandshaking()
+                && !m_handshakeAnswerDue)
                 stepConnectionSoon();
         } else if (!m_dataProcess->portOpened()) {
             m_softRunState = 0;

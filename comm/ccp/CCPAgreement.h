@@ -236,6 +236,9 @@ private:
     // send.
     void stepConnectionSoon();
     bool m_stepSoonQueued = false;
+    // The cable has answered a handshake while the handshake timer ran: the
+    // timer's last request is out or still to come, and its answer with it.
+    bool m_handshakeAnswerDue = false;
     // The scheduler is on: its tick runs, or sleeps while the queue is empty
     // until the next command is queued, or while the command sent waits for
     // its answer until it is due again. Off while a restart or a firmware

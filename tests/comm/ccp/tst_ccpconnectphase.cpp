@@ -143,12 +143,14 @@ private slots:
 
     // The search's first step taken at once, as the main window takes it
     // before building its form, and the caller then busy for a while before
-    // the event loop runs (beyond the port check's period, and beyond the
-    // state machine's): the line carries the same frames in the same
-    // order (the port opened once: a second opening would handshake again), and with USBCAN the
-    // handshake timer's request still goes out 200 ms after the port was opened, before CONNECT.
-    // The read begins within the same time of the step as when the timers take it, not of the end
-    // of the caller's work.
+    // the event loop runs: the line carries the same frames in the same
+    // order (the port opened once, since a second opening would handshake
+    // again; CONNECT twice, not once more for a tick that met another), and
+    // with USBCAN the handshake timer's request still goes out 200 ms after
+    // the port was opened, before CONNECT. The read begins as soon after the
+    // step as when the timers take it, not after the caller's work. (A
+    // caller busy past the handshake timer's 200 ms delays its request: the
+    // cable then gets one handshake more before CONNECT.)
     void searchNowKeepsTheOrder_data()
     {
         QTest::addColumn<QString>("cable");
@@ -158,7 +160,9 @@ private slots:
         const QStringList usbcan {"rx A1 05 12 01 44", "rx A1 05 15 01 75", "rx A1 05 12 01 44",
                                   "rx A1 05 12 01 44"};
         const QStringList usbuart {"rx A2 0C 15 01 01 01 01 01 01 01 01 1D"};
-        for (int busyMs : {0, 70, 150}) {
+        // Busy past the port check's period, past the state machine's, and
+        // where their next ticks would meet the handshake timer's.
+        for (int busyMs : {0, 50, 70, 100, 150}) {
             QTest::addRow("usbcan, busy %d ms", busyMs) << "usbcan" << usbcan << busyMs << 450;
             QTest::addRow("usbuart, busy %d ms", busyMs)
                 << "usbuart" << usbuart << busyMs << busyMs + 250;
