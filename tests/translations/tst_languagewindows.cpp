@@ -49,6 +49,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -549,8 +550,25 @@ QStringList TestLanguageWindows::cutsOnEveryPage(const QString &shotsTag)
 void TestLanguageWindows::initTestCase_data()
 {
     QTest::addColumn<QString>("code");
-    for (const char *code : kLanguages)
-        QTest::newRow(code) << QString::fromLatin1(code);
+    // GASECU_LANGUAGE_SHARD="i/n" (CTest runs the languages in n parts side
+    // by side): the languages whose place in the list leaves i when divided
+    // by n. Without it, all of them.
+    int shard = 0, shards = 1;
+    const QString part = qEnvironmentVariable("GASECU_LANGUAGE_SHARD");
+    if (!part.isEmpty()) {
+        bool ok1 = false, ok2 = false;
+        shard = part.section(QLatin1Char('/'), 0, 0).toInt(&ok1);
+        shards = part.section(QLatin1Char('/'), 1, 1).toInt(&ok2);
+        // A part that names no languages would pass having checked nothing.
+        if (!ok1 || !ok2 || shards < 1 || shard < 0 || shard >= shards) {
+            QTest::newRow(qPrintable(QStringLiteral("bad GASECU_LANGUAGE_SHARD ") + part)) << part;
+            return;
+        }
+    }
+    for (int i = 0; i < int(std::size(kLanguages)); ++i) {
+        if (i % shards == shard)
+            QTest::newRow(kLanguages[i]) << QString::fromLatin1(kLanguages[i]);
+    }
 }
 
 void TestLanguageWindows::initTestCase()
