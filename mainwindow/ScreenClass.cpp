@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QEvent>
 #include <QFile>
 
 #include <cmath>
@@ -25,51 +24,6 @@ void loadStyleSheet(const QString &path)
     }
     qCDebug(lcTrace) << "style---------------::" << path;
 }
-
-namespace {
-
-// Holds a group at the parameter groups' shared width unless its own row needs
-// more: the injector group's spin boxes take their width from what the refill
-// sets in them, and a fixed width below what the row needs squeezes the row's
-// titles under their text. It then gets just the pixels its contents need.
-class AtLeastItsContents : public QObject
-{
-public:
-    AtLeastItsContents(QWidget *group, int width) : QObject(group), m_width(width)
-    {
-        setObjectName(QStringLiteral("atLeastItsContents"));
-        group->installEventFilter(this);
-        fit(group);
-    }
-
-    void setWidth(QWidget *group, int width)
-    {
-        m_width = width;
-        fit(group);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // The group's layout has taken the request already, and a page
-        // being shown has polished its children: the minimum is that of the
-        // contents as they are now. (Changed while hidden, the contents send
-        // no request; showing them does.)
-        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
-            fit(static_cast<QWidget *>(watched));
-        return false;
-    }
-
-private:
-    void fit(QWidget *group) const
-    {
-        group->setFixedWidth(qMax(m_width, group->minimumSizeHint().width()));
-    }
-
-    int m_width;
-};
-
-} // namespace
 
 void MainGUI::applyScreenClassSizes()
 {
@@ -106,14 +60,15 @@ void MainGUI::setParaGroupWidth(int width)
     };
     for (QWidget *group : groups)
         group->setFixedWidth(width);
-    // The injector row: eight columns of spin boxes and bank buttons under
-    // one pair of titles, which on the narrowest screens needs a pixel or so
-    // more than the shared width.
-    if (auto *fit = static_cast<AtLeastItsContents *>(ui->groupBox_9->findChild<QObject *>(
-            QStringLiteral("atLeastItsContents"), Qt::FindDirectChildrenOnly)))
-        fit->setWidth(ui->groupBox_9, width);
-    else
-        new AtLeastItsContents(ui->groupBox_9, width);
+    // The injector row (eight columns of spin boxes and bank buttons under
+    // one pair of titles) can need a pixel or so more than the shared width
+    // on the narrowest screens, once the refill has set the spin boxes: that
+    // group takes the shared width or its own size hint, whichever is more,
+    // as the layout finds them each time its contents change.
+    ui->groupBox_9->setMinimumWidth(width);
+    ui->groupBox_9->setMaximumWidth(QWIDGETSIZE_MAX);
+    ui->groupBox_9->setSizePolicy(QSizePolicy::Fixed,
+                                  ui->groupBox_9->sizePolicy().verticalPolicy());
     // This group only gets no wider.
     ui->m_OthSetGroupBox_5->setMaximumWidth(width);
 }
